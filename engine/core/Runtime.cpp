@@ -123,18 +123,16 @@ void Runtime::Run(float seconds, float dt) {
     while (unscaledTime_ < end && !Application::IsQuitRequested()) Frame(dt);
 }
 
-void Runtime::Guard(const Component* component, const char* what, const std::function<void()>& call) {
+void Runtime::ReportException(const Component* component, const char* what) {
+    const std::string where = std::string("in ") + what + " of " + (component ? component->Path() : "<engine>");
     try {
-        call();
+        throw;
     } catch (const std::exception& e) {
-        Log::Exception(std::string(e.what()), std::string("in ") + what + " of " +
-                                                  (component ? component->Path() : std::string("<engine>")));
-        if (exceptionsFatal_) throw;
+        Log::Exception(e.what(), where);
     } catch (...) {
-        Log::Exception("unknown exception", std::string("in ") + what + " of " +
-                                                (component ? component->Path() : std::string("<engine>")));
-        if (exceptionsFatal_) throw;
+        Log::Exception("unknown exception", where);
     }
+    if (exceptionsFatal_) throw;
 }
 
 void Runtime::RunStarts() {
@@ -165,9 +163,8 @@ void Runtime::RunPhase(void (Component::*callback)(), const char* what) {
         if (!c || !c->enabledState_ || !c->started_ || c->enabledFrame_ >= frameCount_) continue;
         try {
             (c->*callback)();
-        } catch (const std::exception& e) {
-            Log::Exception(e.what(), std::string("in ") + what + " of " + c->Path());
-            if (exceptionsFatal_) throw;
+        } catch (...) {
+            ReportException(c, what);
         }
     }
 }
@@ -465,7 +462,7 @@ Runtime::TimerId Runtime::AddTimer(std::unique_ptr<Timer> timer, std::int64_t de
     timer->createdPass = timerPass_;
     const TimerId id = timer->id;
     if (timer->ownerKey) timer->ownerKey->timers_.push_back(id);
-    timerQueue_.push({timer->due, id});
+    timerBuckets_[timer->due].push_back(timer.get());
     timers_.emplace(id, std::move(timer));
     return id;
 }
@@ -540,38 +537,47 @@ bool Runtime::HasTimers(const Component& owner, const std::string_view* method) 
 
 void Runtime::EndTimersOf(Component& owner) { CancelTimers(owner, nullptr); }
 
+void Runtime::FreeTimer(Timer& timer) {
+    if (timer.ownerKey) {
+        if (Component* owner = timer.owner.Get()) std::erase(owner->timers_, timer.id);
+    }
+    timers_.erase(timer.id);
+}
+
 void Runtime::RunTimers() {
     if (timeScale_ == 0.0f) return;  // paused game time: nothing is due, not even a zero delay
     ++timerPass_;
-    std::vector<TimerOrder> deferred;
-    while (!timerQueue_.empty() && timerQueue_.top().due <= gameTime_) {
-        const TimerOrder next = timerQueue_.top();
-        timerQueue_.pop();
-        auto it = timers_.find(next.id);
-        if (it == timers_.end() || it->second->due != next.due) continue;
-        Timer& timer = *it->second;
-        if (timer.cancelled) {
-            timers_.erase(it);
-            continue;
+    std::vector<Timer*> deferred;
+    while (!timerBuckets_.empty() && timerBuckets_.begin()->first <= gameTime_) {
+        auto bucket = timerBuckets_.begin();
+        timerScratch_.swap(bucket->second);
+        timerBuckets_.erase(bucket);
+        std::vector<Timer*> due;
+        due.swap(timerScratch_);
+        // Timers due at the same moment fire in the order they were first scheduled.
+        if (!std::is_sorted(due.begin(), due.end(), [](Timer* a, Timer* b) { return a->id < b->id; }))
+            std::sort(due.begin(), due.end(), [](Timer* a, Timer* b) { return a->id < b->id; });
+        for (Timer* timer : due) {
+            if (timer->cancelled) {
+                FreeTimer(*timer);
+                continue;
+            }
+            if (timer->createdPass == timerPass_) {  // scheduled during this pass: the next pass runs it
+                deferred.push_back(timer);
+                continue;
+            }
+            FireTimer(*timer);
+            if (timer->repeating && !timer->cancelled) {
+                timer->due += timer->period;
+                timerBuckets_[timer->due].push_back(timer);
+            } else {
+                FreeTimer(*timer);
+            }
         }
-        if (timer.createdPass == timerPass_) {  // scheduled during this pass: the next pass runs it
-            deferred.push_back(next);
-            continue;
-        }
-        FireTimer(timer);
-        // FireTimer may have added timers (rehash): look it up again.
-        it = timers_.find(next.id);
-        if (it == timers_.end()) continue;
-        Timer& after = *it->second;
-        if (after.repeating && !after.cancelled) {
-            after.due += after.period;
-            timerQueue_.push({after.due, after.id});
-        } else {
-            if (Component* owner = after.owner.Get()) std::erase(owner->timers_, after.id);
-            timers_.erase(it);
-        }
+        due.clear();
+        timerScratch_.swap(due);  // keep the capacity for the next bucket
     }
-    for (const auto& d : deferred) timerQueue_.push(d);
+    for (Timer* timer : deferred) timerBuckets_[timer->due].push_back(timer);
 }
 
 void Runtime::FireTimer(Timer& timer) {
@@ -647,6 +653,14 @@ void Runtime::DestroyRoutine(RoutineState& state) {
     state.wait = {};
 }
 
+bool Runtime::WaitsFor(WaitKind kind, WaitKind phase) {
+    switch (kind) {
+        case WaitKind::FixedUpdate: return phase == WaitKind::FixedUpdate;
+        case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame;
+        default: return phase == WaitKind::NextFrame;
+    }
+}
+
 bool Runtime::RoutineReady(const RoutineState& s, WaitKind phase) const {
     switch (s.wait.kind) {
         case WaitKind::FixedUpdate: return phase == WaitKind::FixedUpdate && s.waitStep < fixedStepCount_;
@@ -675,6 +689,7 @@ void Runtime::RunRoutines(WaitKind phase) {
             DestroyRoutine(s);
             continue;
         }
+        if (!WaitsFor(s.wait.kind, phase)) continue;
         bool ready = false;
         Guard(owner, "coroutine wait", [&] { ready = RoutineReady(s, phase); });
         if (ready) StepRoutine(s);

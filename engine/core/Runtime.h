@@ -143,7 +143,16 @@ public:
     /// Makes a caught exception from a game callback rethrow after logging (tests).
     void SetExceptionsFatal(bool fatal) { exceptionsFatal_ = fatal; }
     /// Runs `call` on behalf of `component`, catching and logging an exception with its path.
-    void Guard(const Component* component, const char* what, const std::function<void()>& call);
+    template <typename F>
+    void Guard(const Component* component, const char* what, F&& call) {
+        try {
+            call();
+        } catch (...) {
+            ReportException(component, what);
+        }
+    }
+    /// Logs the exception in flight (rethrows it when exceptions are fatal).
+    void ReportException(const Component* component, const char* what);
 
     // ---- used by Component / GameObject ----
     void ScheduleMethod(Component& owner, std::string_view method, float delay, float period, bool repeating);
@@ -173,11 +182,6 @@ private:
         bool repeating = false;
         bool cancelled = false;
     };
-    struct TimerOrder {
-        std::int64_t due;
-        TimerId id;
-        bool operator>(const TimerOrder& o) const { return due != o.due ? due > o.due : id > o.id; }
-    };
     struct HookEntry {
         int order;
         std::uint64_t seq;
@@ -192,9 +196,11 @@ private:
     TimerId AddTimer(std::unique_ptr<Timer> timer, std::int64_t delayMicros);
     void RunTimers();
     void FireTimer(Timer& timer);
+    void FreeTimer(Timer& timer);
     void EndTimersOf(Component& owner);
     void RunRoutines(WaitKind phase);
     bool RoutineReady(const RoutineState& state, WaitKind phase) const;
+    static bool WaitsFor(WaitKind kind, WaitKind phase);
     void StepRoutine(RoutineState& state);
     void DestroyRoutine(RoutineState& state);
     void RunStarts();
@@ -238,7 +244,10 @@ private:
     std::vector<Object*> pendingDestroys_;
 
     std::unordered_map<TimerId, std::unique_ptr<Timer>> timers_;
-    std::priority_queue<TimerOrder, std::vector<TimerOrder>, std::greater<TimerOrder>> timerQueue_;
+    // Due time -> timers due then. Each live timer sits in exactly one bucket; only the timer pass frees timers,
+    // so the pointers here stay valid (a cancelled timer is freed when its bucket comes up).
+    std::map<std::int64_t, std::vector<Timer*>> timerBuckets_;
+    std::vector<Timer*> timerScratch_;
     TimerId lastTimerId_ = 0;
     std::uint64_t timerPass_ = 0;
 

@@ -1,0 +1,75 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace app {
+namespace {
+
+template <typename T>
+T ParseNumber(const std::string& flag, const std::string& text) {
+    T value{};
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) throw std::invalid_argument("Bad value for " + flag + ": '" + text + "'");
+    return value;
+}
+
+double ParseSeconds(const std::string& flag, const std::string& text) {
+    std::size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !(value >= 0)) throw std::invalid_argument("Bad value for " + flag + ": '" + text + "'");
+    return value;
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "Usage: wingline [options]\n"
+           "  --data-dir DIR      folder of the saved progress (default: $XDG_DATA_HOME/wingline)\n"
+           "  --frames N          run N frames, then quit\n"
+           "  --seconds S         run S seconds of game frames, then quit\n"
+           "  --frame-time S      seconds per frame (default 0.02)\n"
+           "  --seed N            seed of the random source\n"
+           "  --scene NAME        run the scene of that name instead of the menu\n"
+           "  --assets DIR        folder of the scene data and templates (default: the built-in assets)\n"
+           "  --input FILE        a JSON script of timed touches, keys and clicks\n"
+           "  --dump-ui           print the visible UI tree at the end\n"
+           "  --log-service URL   send errors to a remote error-log service for this run\n"
+           "  --help              this text\n";
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument("Missing value after " + flag);
+            return args[++i];
+        };
+        if (flag == "--help" || flag == "-h") options.help = true;
+        else if (flag == "--data-dir") options.dataDir = value();
+        else if (flag == "--frames") options.frames = ParseNumber<std::int64_t>(flag, value());
+        else if (flag == "--seconds") options.seconds = ParseSeconds(flag, value());
+        else if (flag == "--frame-time") {
+            options.frameTime = static_cast<float>(ParseSeconds(flag, value()));
+            if (options.frameTime <= 0) throw std::invalid_argument("--frame-time must be above 0");
+        } else if (flag == "--seed") options.seed = ParseNumber<std::uint64_t>(flag, value());
+        else if (flag == "--scene") options.scene = value();
+        else if (flag == "--assets") options.assetsDir = value();
+        else if (flag == "--input") options.inputScript = value();
+        else if (flag == "--dump-ui") options.dumpUi = true;
+        else if (flag == "--log-service") options.logService = value();
+        else throw std::invalid_argument("Unknown argument '" + flag + "' (see --help)");
+    }
+    if (options.frames && *options.frames < 0) throw std::invalid_argument("--frames must not be negative");
+    if (options.frames && options.seconds) throw std::invalid_argument("Give --frames or --seconds, not both");
+    return options;
+}
+
+}  // namespace app

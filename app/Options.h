@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the headless game.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    /// Folder of the saved progress (preferences store) and logs.
+    std::string dataDir;
+    /// How long to run: a number of frames, or seconds of unscaled time. Neither: until the game quits.
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    /// Seconds of one frame.
+    float frameTime = 0.02f;
+    std::optional<std::uint64_t> seed;
+    /// Scene to run by name (default: the first scene of the list, the menu).
+    std::string scene;
+    std::string assetsDir;
+    std::string inputScript;
+    bool dumpUi = false;
+    std::string logService;
+    bool help = false;
+};
+
+/// Parses argv; throws std::invalid_argument with a message naming the bad argument.
+Options ParseOptions(const std::vector<std::string>& args);
+const char* Usage();
+
+}  // namespace app
