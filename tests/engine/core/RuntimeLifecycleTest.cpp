@@ -150,7 +150,6 @@ TEST_F(Lifecycle, RefReadsNullAfterDestroyAtFrameEnd) {
     Step();
     EXPECT_FALSE(objectRef);
     EXPECT_FALSE(componentRef);
-    runtime->Destroy(o->IsDestroyRequested() ? nullptr : nullptr);  // a null destroy is a no-op
 }
 
 TEST_F(Lifecycle, DestroyImmediateAndSecondDestroy) {

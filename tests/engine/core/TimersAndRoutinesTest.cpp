@@ -215,9 +215,11 @@ TEST_F(Timers, RoutinesStopOnDisableDestroyAndStop) {
     ticker->StartCoroutine(ticker->Forever());
     Step(1);
     EXPECT_EQ(ticker->log.size(), 3u);
+    Ref<Ticker> ref(ticker);
     runtime->Destroy(&ticker->gameObject());
-    Step(3);  // destroyed at the end of the first of these frames
-    EXPECT_EQ(ticker->log.size(), 4u);
+    Step(1);  // still resumed in this frame, then destroyed at its end
+    EXPECT_FALSE(ref);
+    Step(3);  // a routine resumed after its owner is gone would write freed memory (the sanitizer build sees it)
 }
 
 TEST_F(Timers, MainThreadQueueRunsOnALaterFrame) {

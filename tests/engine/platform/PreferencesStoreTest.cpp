@@ -84,7 +84,10 @@ TEST_F(PreferencesStoreTest, ProcessKilledDuringWritesLeavesAFileThatParses) {
         ASSERT_NO_THROW(json = nlohmann::json::parse(text)) << "round " << round;
         ASSERT_TRUE(json.contains("Counter"));
         const auto counter = json["Counter"].get<std::string>();
-        EXPECT_EQ(json["GameSettings"].get<std::string>().substr(20000 + round * 1000), counter);
+        // Both entries come from one snapshot (an earlier round's file is fine: this one may die before writing).
+        const auto progress = json["GameSettings"].get<std::string>();
+        EXPECT_TRUE(progress.ends_with(counter) && progress.find_first_not_of('x') == progress.size() - counter.size())
+            << "round " << round;
     }
 }
 
