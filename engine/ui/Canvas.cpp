@@ -1,0 +1,124 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+bool Near(const glm::vec3& a, const glm::vec3& b) {
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(a[i] - b[i]) > 1e-5f * std::max(1.0f, std::fabs(b[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+void Canvas::set_scaleFactor(float value) {
+    scaleFactor_ = std::max(0.0001f, value);
+    Refresh();
+}
+
+bool Canvas::isRootCanvas() const {
+    const GameObject* parent = gameObject().parent();
+    return !parent || !parent->GetComponentInParent<Canvas>(true);
+}
+
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (const GameObject* o = gameObject().parent(); o; o = o->parent())
+        if (auto* c = o->GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+Camera* Canvas::worldEventCamera() const {
+    const Canvas* root = rootCanvas();
+    switch (root->renderMode) {
+        case RenderMode::ScreenSpaceOverlay: return nullptr;
+        case RenderMode::ScreenSpaceCamera: {
+            Camera* camera = root->worldCamera.Get();
+            return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+        }
+        case RenderMode::WorldSpace: {
+            Camera* camera = root->worldCamera.Get();
+            return camera ? camera : Camera::main();
+        }
+    }
+    return nullptr;
+}
+
+void Canvas::Refresh() {
+    if (!gameObject_ || !isRootCanvas()) return;
+    auto* rect = RectTransform::Of(gameObject());
+    if (!rect) {
+        if (!warnedNoRect_) Log::Error("Canvas on " + gameObject().Path() + " needs a RectTransform");
+        warnedNoRect_ = true;
+        return;
+    }
+    const float screenW = static_cast<float>(Screen::width()), screenH = static_cast<float>(Screen::height());
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+        scaleFactor_ = std::max(0.0001f, scaler->ComputeScaleFactor(screenW, screenH));
+    if (renderMode == RenderMode::WorldSpace) return;
+
+    Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldEventCamera() : nullptr;
+    glm::vec2 pixels{screenW, screenH};
+    glm::vec3 position{screenW * 0.5f, screenH * 0.5f, 0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float scale = scaleFactor_;
+    if (camera) {
+        const Rect view = camera->pixelRect();
+        pixels = view.size();
+        const float height = std::max(1.0f, view.height);
+        const float unitsPerPixel =
+            camera->orthographic ? 2.0f * camera->orthographicSize / height
+                                 : 2.0f * planeDistance * std::tan(glm::radians(camera->fieldOfView) * 0.5f) / height;
+        scale = scaleFactor_ * unitsPerPixel;
+        position = camera->ViewportToWorldPoint({0.5f, 0.5f, planeDistance});
+        rotation = camera->transform().rotation();
+    }
+    if (rect->pivot() != glm::vec2(0.5f)) rect->set_pivot(glm::vec2(0.5f));
+    if (rect->anchorMin() != glm::vec2(0.0f)) rect->set_anchorMin(glm::vec2(0.0f));
+    if (rect->anchorMax() != glm::vec2(0.0f)) rect->set_anchorMax(glm::vec2(0.0f));
+    const glm::vec2 size = pixels / scaleFactor_;
+    if (rect->sizeDelta() != size) rect->set_sizeDelta(size);
+    if (!Near(rect->localScale(), glm::vec3(scale))) rect->set_localScale(glm::vec3(scale));
+    if (rect->rotation() != rotation) rect->set_rotation(rotation);
+    if (!Near(rect->position(), position)) rect->set_position(position);
+}
+
+void Canvas::ForceUpdateCanvases() {
+    if (!Runtime::HasCurrent()) return;
+    for (Canvas* canvas : Runtime::Current().FindObjectsOfType<Canvas>())
+        if (canvas->isRootCanvas()) canvas->Refresh();
+}
+
+void Canvas::OnEnable() { Refresh(); }
+void Canvas::LateUpdate() { Refresh(); }
+
+float CanvasScaler::ComputeScaleFactor(float width, float height) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    const float w = width / referenceResolution.x, h = height / referenceResolution.y;
+    switch (screenMatchMode) {
+        case ScreenMatchMode::Expand: return std::min(w, h);
+        case ScreenMatchMode::Shrink: return std::max(w, h);
+        case ScreenMatchMode::MatchWidthOrHeight:
+        default: {
+            const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+            const float logW = std::log2(w), logH = std::log2(h);
+            return std::pow(2.0f, logW + (logH - logW) * match);
+        }
+    }
+}
+
+}  // namespace engine
