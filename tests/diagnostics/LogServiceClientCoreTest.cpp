@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "diagnostics/log_client/IUserSettingsProvider.h"
+#include "diagnostics/log_client/LogServiceClientCore.h"
+#include "engine/core/StaticState.h"
+#include "engine/platform/Clock.h"
+#include "tests/diagnostics/TestLogServer.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+using namespace Diagnostics;
+using namespace std::chrono_literals;
+using diagnostics_test::TestLogServer;
+
+constexpr std::int64_t kNow = 1700000000;
+
+class FixedSettings final : public IUserSettingsProvider {
+public:
+    std::string Get() override { return R"({"Money":5,"Name":"Ace"})"; }
+};
+
+class LogServiceClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::StaticState::ResetAll();
+        log = std::make_unique<testing_support::LogCapture>();
+        engine::Clock::SetSource([] { return std::chrono::system_clock::time_point(std::chrono::seconds(kNow)); });
+        ASSERT_TRUE(server.Running());
+        options.ServiceAddress = server.Address("/log");
+        options.DbId = "wingline-test";
+        options.DeviceId = "rig 1/α";
+        options.DeviceOptions = {"Model-X", "Test Rig", "Linux 6.1", "Linux", "x86_64"};
+        options.RequestRetryDelayMs = 10;
+        options.UserSettingsProvider = std::make_shared<FixedSettings>();
+        http.ConnectTimeoutMs = 1000;
+        http.ReadTimeoutMs = 2000;
+        http.WriteTimeoutMs = 1000;
+    }
+    void TearDown() override {
+        client.reset();
+        log.reset();
+        engine::StaticState::ResetAll();
+    }
+    void Start() {
+        if (!options.WebRequester) options.WebRequester = std::make_shared<HttpLogServiceWebRequester>(http);
+        client = std::make_unique<LogServiceClientCore>(options);
+    }
+    /// Waits (bounded) until `passes` passes have finished and none runs.
+    bool WaitPasses(std::uint64_t passes, std::chrono::milliseconds timeout = 10s) {
+        return server.WaitFor([&] { return client->FinishedPasses() >= passes && !client->IsRunning(); }, timeout);
+    }
+    std::vector<std::string> Calls() const {
+        std::vector<std::string> calls;
+        for (const auto& r : server.Requests()) calls.push_back(r.method + " " + r.target);
+        return calls;
+    }
+
+    TestLogServer server;
+    std::unique_ptr<testing_support::LogCapture> log;
+    LogServiceClientOptions options;
+    HttpLogServiceWebRequesterSettings http;
+    std::unique_ptr<LogServiceClientCore> client;
+    const std::string device = "/log/wingline-test/devices/rig%201%2F%CE%B1";
+};
+
+TEST_F(LogServiceClientTest, HappyPathSendsExactBodiesAndTheNextPassReusesTheSession) {
+    server.AddDevice("rig%201%2F%CE%B1");
+    Start();
+    engine::Log::Info("plain");
+    engine::Log::Warning("careful");
+    EXPECT_EQ(server.RequestCount(), 0u);  // nothing is sent before an error
+    engine::Log::Write(engine::LogType::Error, "It's \"quoted\" \\ back\tÜnïcødé ✈ 🛩", "at A\nat B");
+    ASSERT_TRUE(WaitPasses(1));
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].target, device + "/sessions");
+    EXPECT_EQ(requests[0].body, "");
+    EXPECT_EQ(requests[1].target, "/log/wingline-test/sessions/s1/reports");
+    EXPECT_EQ(requests[1].body, R"({"UserSettings":"{\"Money\":5,\"Name\":\"Ace\"}"})");
+    EXPECT_EQ(requests[1].contentType, "application/json");
+    EXPECT_EQ(requests[2].target, "/log/wingline-test/reports/r2/events");
+    EXPECT_EQ(requests[2].body,
+              R"([{"Index":0,"Time":1700000000,"Type":3,"Message":"plain","StackTrace":""},)"
+              R"({"Index":1,"Time":1700000000,"Type":2,"Message":"careful","StackTrace":""},)"
+              R"({"Index":2,"Time":1700000000,"Type":0,"Message":"It''s \"quoted\" \\ back\tÜnïcødé ✈ 🛩",)"
+              R"("StackTrace":"at A\nat B"}])");
+
+    // The server stored the texts as the client formatted them: apostrophes doubled, nothing else changed.
+    const auto events = server.Events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[2].event["Message"], "It''s \"quoted\" \\ back\tÜnïcødé ✈ 🛩");
+    EXPECT_EQ(client->SendBufferCount(), 0);
+
+    engine::Log::Exception("second", "at C");
+    ASSERT_TRUE(WaitPasses(2));
+    const auto calls = Calls();
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[3], "POST /log/wingline-test/sessions/s1/reports");
+    EXPECT_EQ(calls[4], "POST /log/wingline-test/reports/r3/events");
+    EXPECT_EQ(server.Requests()[4].body,
+              R"([{"Index":0,"Time":1700000000,"Type":4,"Message":"second","StackTrace":"at C"}])");
+}
+
+TEST_F(LogServiceClientTest, UnknownDeviceIsDescribedFirst) {
+    Start();
+    engine::Log::Error("boom");
+    ASSERT_TRUE(WaitPasses(1));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"POST " + device + "/sessions", "PUT " + device, "POST " + device + "/sessions",
+                                        "POST /log/wingline-test/sessions/s1/reports",
+                                        "POST /log/wingline-test/reports/r2/events"}));
+    EXPECT_EQ(server.Requests()[1].body,
+              R"({"Model":"Model-X","Name":"Test Rig","OperatingSystem":"Linux 6.1","OperatingSystemFamily":"Linux",)"
+              R"("ProcessorType":"x86_64"})");
+    ASSERT_EQ(server.Events().size(), 1u);
+}
+
+TEST_F(LogServiceClientTest, ForgottenSessionIsReplaced) {
+    server.AddDevice("rig%201%2F%CE%B1");
+    Start();
+    engine::Log::Error("first");
+    ASSERT_TRUE(WaitPasses(1));
+    server.ForgetSessions();
+    engine::Log::Error("second");
+    ASSERT_TRUE(WaitPasses(2));
+    const auto calls = Calls();
+    ASSERT_EQ(calls.size(), 7u);
+    EXPECT_EQ(calls[3], "POST /log/wingline-test/sessions/s1/reports");  // 404
+    EXPECT_EQ(calls[4], "POST " + device + "/sessions");
+    EXPECT_EQ(calls[5], "POST /log/wingline-test/sessions/s3/reports");
+    EXPECT_EQ(calls[6], "POST /log/wingline-test/reports/r4/events");
+    const auto events = server.Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].event["Message"], "second");
+}
+
+TEST_F(LogServiceClientTest, ServerErrorsAreRetriedThenSucceed) {
+    server.AddDevice("rig%201%2F%CE%B1");
+    server.FailNext({500, 503, 502});
+    Start();
+    engine::Log::Error("boom");
+    ASSERT_TRUE(WaitPasses(1));
+    EXPECT_EQ(server.RequestCount(), 6u);  // 4 session attempts, report, events
+    ASSERT_EQ(server.Events().size(), 1u);
+}
+
+TEST_F(LogServiceClientTest, ExhaustedRetriesAndClientErrorsEndThePassAndDropTheBuffer) {
+    server.AddDevice("rig%201%2F%CE%B1");
+    options.MaxRequestAttempts = 3;
+    options.DebugMode = true;
+    server.FailNext({503, 503, 503, 400});
+    Start();
+    engine::Log::Error("lost 1");
+    ASSERT_TRUE(WaitPasses(1));
+    EXPECT_EQ(server.RequestCount(), 3u);
+    EXPECT_EQ(client->SendBufferCount(), 0);
+    EXPECT_TRUE(log->Contains(engine::LogType::Info, "failed after 3 attempts: answered 503"));
+
+    engine::Log::Error("lost 2");
+    ASSERT_TRUE(WaitPasses(2));
+    EXPECT_EQ(server.RequestCount(), 4u);  // a 400 is not retried
+    EXPECT_TRUE(log->Contains(engine::LogType::Info, "answered 400"));
+
+    engine::Log::Error("delivered");
+    ASSERT_TRUE(WaitPasses(3));
+    const auto events = server.Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].event["Message"], "delivered");
+    // The client's own progress lines were logged but never captured.
+    EXPECT_TRUE(log->Contains(engine::LogType::Info, "[LogRequestMachine] Started"));
+}
+
+TEST_F(LogServiceClientTest, SilentServerTimesOutRetriesAndEndsThePass) {
+    server.SetSilent(true);
+    http.ReadTimeoutMs = 150;
+    options.MaxRequestAttempts = 3;
+    Start();
+    const auto started = std::chrono::steady_clock::now();
+    engine::Log::Error("nobody listens");
+    ASSERT_TRUE(WaitPasses(1, 5s));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+    EXPECT_EQ(server.RequestCount(), 3u);
+    EXPECT_EQ(client->SendBufferCount(), 0);
+    server.SetSilent(false);
+}
+
+TEST_F(LogServiceClientTest, BurstFromSeveralThreadsLosesNothingWithinCapacity) {
+    server.AddDevice("rig%201%2F%CE%B1");
+    server.SetEventsDelay(3ms);  // keep a pass running while the burst arrives
+    options.ReceiveBufferCapacity = 2000;
+    options.SendBufferCapacity = 2000;
+    Start();
+    constexpr int kThreads = 4, kEach = 250;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < kEach; ++i) engine::Log::Error("burst " + std::to_string(t) + "-" + std::to_string(i));
+        });
+    for (auto& thread : threads) thread.join();
+    ASSERT_TRUE(server.WaitFor([&] { return server.Events().size() >= kThreads * kEach; }, 20s));
+    ASSERT_TRUE(server.WaitFor([&] { return !client->IsRunning(); }));
+    std::multiset<std::string> received;
+    for (const auto& e : server.Events()) received.insert(e.event["Message"].get<std::string>());
+    EXPECT_EQ(received.size(), static_cast<std::size_t>(kThreads * kEach));
+    for (int t = 0; t < kThreads; ++t)
+        for (int i = 0; i < kEach; ++i)
+            EXPECT_EQ(received.count("burst " + std::to_string(t) + "-" + std::to_string(i)), 1u);
+    EXPECT_EQ(client->SendBufferCount(), 0);
+}
+
+TEST_F(LogServiceClientTest, BurstBeyondCapacityDropsOnlyOldEntriesAndKeepsWorking) {
+    server.AddDevice("rig%201%2F%CE%B1");
+    server.SetEventsDelay(2ms);
+    Start();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 250; ++i) engine::Log::Error("b" + std::to_string(t) + "-" + std::to_string(i));
+        });
+    for (auto& thread : threads) thread.join();
+    engine::Log::Error("last");
+    ASSERT_TRUE(server.WaitFor(
+        [&] {
+            const auto events = server.Events();
+            return !events.empty() && events.back().event["Message"] == "last" && !client->IsRunning();
+        },
+        20s));
+    std::set<std::string> unique;
+    const auto events = server.Events();
+    for (const auto& e : events) unique.insert(e.event["Message"].get<std::string>());
+    EXPECT_EQ(unique.size(), events.size());  // nothing twice
+    EXPECT_LE(events.size(), 1001u);
+}
+
+TEST_F(LogServiceClientTest, DisposeDuringTheRetryDelayReturnsAtOnce) {
+    server.FailNext(std::vector<int>(5, 503));
+    options.RequestRetryDelayMs = 30000;
+    Start();
+    engine::Log::Error("boom");
+    ASSERT_TRUE(server.WaitFor([&] { return server.RequestCount() >= 1; }));
+    std::this_thread::sleep_for(20ms);  // the worker is in its delay now
+    const auto started = std::chrono::steady_clock::now();
+    client->Dispose();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    EXPECT_FALSE(client->IsRunning());
+    EXPECT_EQ(server.RequestCount(), 1u);
+    engine::Log::Error("after dispose");
+    client->TryRun();
+    EXPECT_EQ(client->ReceiveBufferCount(), 0);
+    client->Dispose();  // twice is fine
+}
+
+TEST_F(LogServiceClientTest, DisposeDuringAnOpenRequestReturnsAtOnce) {
+    server.SetSilent(true);
+    http.ReadTimeoutMs = 30000;
+    Start();
+    engine::Log::Error("boom");
+    ASSERT_TRUE(server.WaitFor([&] { return server.RequestCount() >= 1; }));
+    const auto started = std::chrono::steady_clock::now();
+    client->Dispose();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    EXPECT_FALSE(client->IsRunning());
+    server.SetSilent(false);
+}
+
+TEST_F(LogServiceClientTest, OwnProgressLinesNeverStartAPass) {
+    server.AddDevice("rig%201%2F%CE%B1");
+    options.DebugMode = true;
+    options.StartSendLogTypes = LogTypeFlags::All;  // every captured line would start sending
+    Start();
+    engine::Log::Error("boom");
+    ASSERT_TRUE(WaitPasses(1));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(client->FinishedPasses(), 1u);
+    EXPECT_EQ(client->ReceiveBufferCount(), 0);
+    for (const auto& e : server.Events())
+        EXPECT_EQ(e.event["Message"].get<std::string>().find("[LogRequestMachine]"), std::string::npos);
+}
+
+TEST_F(LogServiceClientTest, UnusableConfigurationIsRefusedAtConstruction) {
+    const struct {
+        std::function<void(LogServiceClientOptions&)> change;
+        const char* fragment;
+    } cases[] = {
+        {[](auto& o) { o.ServiceAddress = "ftp://example"; }, "not an http"},
+        {[](auto& o) { o.ServiceAddress = ""; }, "not an http"},
+        {[](auto& o) { o.DbId = ""; }, "DbId is empty"},
+        {[](auto& o) { o.DeviceId = std::string(129, 'd'); }, "DeviceId is longer than 128"},
+        {[](auto& o) { o.ValidationOptions.DeviceIdMaxLength = 4; }, "DeviceId is longer than 4"},
+    };
+    for (const auto& c : cases) {
+        auto o = options;
+        c.change(o);
+        try {
+            LogServiceClientCore bad(o);
+            ADD_FAILURE() << "accepted: " << c.fragment;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(LogServiceClientTest, DeviceTextsAreCutToTheirLengths) {
+    options.DeviceOptions.Model = std::string(49, 'm') + "✈✈";
+    options.DeviceOptions.ProcessorType = std::string(40, 'p');
+    options.UrlDelimiter = "/";
+    options.ServiceAddress = server.Address("/log/");  // a trailing delimiter is not doubled
+    Start();
+    engine::Log::Error("boom");
+    ASSERT_TRUE(WaitPasses(1));
+    const auto devices = server.Devices();
+    ASSERT_EQ(devices.count("rig%201%2F%CE%B1"), 1u);
+    const auto& stored = devices.at("rig%201%2F%CE%B1");
+    EXPECT_EQ(stored["Model"], std::string(49, 'm') + "✈");
+    EXPECT_EQ(stored["ProcessorType"], std::string(30, 'p'));
+}
+
+}  // namespace
