@@ -3,17 +3,36 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 
+#include "diagnostics/log_file/LogServiceAttach.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferencesStore.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/AssetFolder.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiDriver.h"
 
 namespace app {
+namespace {
+
+/// The remote error-log client for this run; its settings are the data asset "LogService".
+std::unique_ptr<Diagnostics::LogServiceAttachment> AttachLogService(const std::string& address) {
+    std::string text;
+    const auto path = engine::AssetFolder::DataPath("LogService");
+    if (!engine::ReadTextFile(path, text)) throw std::runtime_error("Cannot read the log service settings " + path);
+    auto settings = Diagnostics::LogServiceSettingsFromJson(nlohmann::json::parse(text));
+    return Diagnostics::AttachLogService(address, std::move(settings));
+}
+
+}  // namespace
 
 int RunGame(const Options& options) {
     if (!options.dataDir.empty()) engine::Application::SetDataPath(std::filesystem::absolute(options.dataDir));
+    if (!options.assetsDir.empty()) engine::AssetFolder::SetRoot(std::filesystem::absolute(options.assetsDir).string());
     const auto dataPath = engine::Application::DataPath();
     std::filesystem::create_directories(dataPath);
     if (options.seed) engine::Random::InitState(*options.seed);
@@ -26,8 +45,20 @@ int RunGame(const Options& options) {
         engine::Runtime runtime;
         // The store persists what changed at most once per frame, after everything else of the frame.
         runtime.AddFrameEndHook(1'000'000, [store] { store->EndFrame(); }, store.get());
-        runtime.ResetActiveScene(options.scene.empty() ? "Empty" : options.scene, -1);
         engine::Log::Info("wingline: data folder " + dataPath.string());
+
+        std::unique_ptr<Diagnostics::LogServiceAttachment> logService;
+        if (!options.logService.empty()) logService = AttachLogService(options.logService);
+
+        std::string error;
+        if (!engine::SceneManager::LoadSceneNow(options.scene, &error)) {
+            std::fprintf(stderr, "wingline: %s\n", error.c_str());
+            return 1;
+        }
+        if (!options.inputScript.empty() && !engine::InputScriptPlayer::PlayFile(options.inputScript)) {
+            std::fprintf(stderr, "wingline: cannot use the input script %s\n", options.inputScript.c_str());
+            return 1;
+        }
 
         std::int64_t frames = 0;
         const std::int64_t frameLimit = options.frames ? *options.frames : -1;
@@ -41,10 +72,12 @@ int RunGame(const Options& options) {
             runtime.Frame(options.frameTime);
             ++frames;
         }
+        if (options.dumpUi) std::fputs(engine::DumpUi().c_str(), stdout);
         engine::Application::Quit();  // quitting listeners save what they own
         runtime.Frame(0.0f);
-        std::printf("wingline: ran %lld frames (%.2f s of game time)\n", static_cast<long long>(frames),
-                    static_cast<double>(runtime.GameTimeMicros()) * 1e-6);
+        std::printf("wingline: ran %lld frames (%.2f s of game time) in scene %s\n", static_cast<long long>(frames),
+                    static_cast<double>(runtime.GameTimeMicros()) * 1e-6, runtime.ActiveScene().name().c_str());
+        if (logService) logService->Dispose();
     }
     store->Flush();
     engine::PlayerPrefs::Use(nullptr);

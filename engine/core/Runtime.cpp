@@ -238,8 +238,12 @@ GameObject* Runtime::CreateObject(std::string name, GameObject* parent, Scene* s
         raw->scene_ = target;
         target->roots_.push_back(std::move(object));
     }
-    if (batchDepth_ > 0) batchObjects_.push_back(raw);
+    if (batchDepth_ > 0) AddToBatch(raw);
     return raw;
+}
+
+void Runtime::AddToBatch(GameObject* object) {
+    if (batchSet_.insert(object).second) batchObjects_.push_back(object);
 }
 
 void Runtime::BeginBatch() { ++batchDepth_; }
@@ -248,12 +252,13 @@ void Runtime::EndBatch() {
     if (batchDepth_ <= 0) throw std::logic_error("EndBatch without BeginBatch");
     if (--batchDepth_ > 0) return;
     auto objects = std::move(batchObjects_);
+    auto members = std::move(batchSet_);
     batchObjects_.clear();
+    batchSet_.clear();
     // Roots of the batch: objects whose parent is not in the batch.
     std::vector<Component*> toAwake;
     for (GameObject* o : objects) {
-        const bool parentInBatch =
-            o->parent_ && std::find(objects.begin(), objects.end(), o->parent_) != objects.end();
+        const bool parentInBatch = o->parent_ && members.contains(o->parent_);
         if (!parentInBatch && !o->destroyRequested_) CollectForAwake(*o, toAwake);
     }
     // Objects created in a batch but attached under a live object: their components were deferred too.
@@ -282,8 +287,7 @@ void Runtime::AwakeComponent(Component& c) {
 void Runtime::OnComponentAttached(Component& component) {
     component.createdFrame_ = frameCount_;
     if (batchDepth_ > 0) {
-        GameObject* o = &component.gameObject();
-        if (std::find(batchObjects_.begin(), batchObjects_.end(), o) == batchObjects_.end()) batchObjects_.push_back(o);
+        AddToBatch(&component.gameObject());
         return;
     }
     if (!component.gameObject().activeInHierarchy()) return;
@@ -299,8 +303,7 @@ void Runtime::Awaken(GameObject& root) {
 
 void Runtime::OnActiveChanged(GameObject& object) {
     if (batchDepth_ > 0) {
-        if (std::find(batchObjects_.begin(), batchObjects_.end(), &object) == batchObjects_.end())
-            batchObjects_.push_back(&object);
+        AddToBatch(&object);
     } else if (object.activeInHierarchy()) {
         Awaken(object);
     }
@@ -414,6 +417,13 @@ void Runtime::Unregister(Component& c) {
 
 void Runtime::DestroyObjectNow(GameObject& object) {
     SendDestroyCallbacks(object);
+    if (batchDepth_ > 0) {  // an open batch must not keep pointers to freed objects
+        std::function<void(GameObject&)> forget = [&](GameObject& o) {
+            if (batchSet_.erase(&o) > 0) std::erase(batchObjects_, &o);
+            for (auto& child : o.children_) forget(*child);
+        };
+        forget(object);
+    }
     std::unique_ptr<GameObject> owned;
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
         auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });

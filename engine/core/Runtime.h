@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -241,6 +242,8 @@ private:
     std::vector<Component*> pendingStarts_;
     int batchDepth_ = 0;
     std::vector<GameObject*> batchObjects_;
+    std::unordered_set<const GameObject*> batchSet_;  // the same objects, for membership tests
+    void AddToBatch(GameObject* object);
     std::vector<Object*> pendingDestroys_;
 
     std::unordered_map<TimerId, std::unique_ptr<Timer>> timers_;
