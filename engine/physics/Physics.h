@@ -1,0 +1,18 @@
+#pragma once
+// The 2-D physics layer in one include.
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/ConstantForce2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/ICollision2DHandler.h"
+#include "engine/physics/ITrigger2DHandler.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DSettings.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/Rigidbody2D.h"
