@@ -11,6 +11,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferencesStore.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DSettings.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneManager.h"
@@ -46,6 +48,8 @@ int RunGame(const Options& options) {
         // The store persists what changed at most once per frame, after everything else of the frame.
         runtime.AddFrameEndHook(1'000'000, [store] { store->EndFrame(); }, store.get());
         engine::Log::Info("wingline: data folder " + dataPath.string());
+        engine::Physics2D::Setup(engine::Physics2DSettings::Load(
+            std::filesystem::path(engine::AssetFolder::Root()) / "settings" / "Physics2D.json"));
 
         std::unique_ptr<Diagnostics::LogServiceAttachment> logService;
         if (!options.logService.empty()) logService = AttachLogService(options.logService);
