@@ -1,0 +1,18 @@
+#pragma once
+// Everything of Common::Extensions and its sibling utilities in one include.
+#include "foundation/common/AchievementMarkers.h"
+#include "foundation/common/ArrayIndexes.h"
+#include "foundation/common/AverageData.h"
+#include "foundation/common/Collections.h"
+#include "foundation/common/CompareExtensions.h"
+#include "foundation/common/DateText.h"
+#include "foundation/common/EnumMarkers.h"
+#include "foundation/common/Errors.h"
+#include "foundation/common/LinqExtensions.h"
+#include "foundation/common/NumberFormat.h"
+#include "foundation/common/ObjectExtensions.h"
+#include "foundation/common/SerializableKeyValuePair.h"
+#include "foundation/common/TextExtensions.h"
+#include "foundation/common/TypeName.h"
+#include "foundation/common/UiExtensions.h"
+#include "foundation/common/VectorExtensions.h"

@@ -1,0 +1,15 @@
+#include "foundation/money/MoneyUpdateListenerCollectionController.h"
+
+#include "engine/core/Runtime.h"
+#include "foundation/money/MoneyUpdateListener.h"
+
+namespace Money {
+
+void MoneyUpdateListenerCollectionController::Initialize() {
+    for (auto* listener : engine::Runtime::Current().FindObjectsOfType<MoneyUpdateListener>(true))
+        listener->Initialize();
+}
+
+}  // namespace Money
+
+WL_COMPONENT(Money::MoneyUpdateListenerCollectionController)
