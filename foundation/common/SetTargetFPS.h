@@ -1,0 +1,19 @@
+#pragma once
+// Sets the application's target frame rate when it starts.
+#include "engine/core/Component.h"
+#include "engine/scene/Reflection.h"
+
+namespace Common {
+
+class SetTargetFPS : public engine::Behaviour {
+public:
+    /// Frames per second.
+    int targetFrameRate = 60;
+
+    WL_FIELDS(SetTargetFPS, engine::Behaviour, targetFrameRate)
+
+protected:
+    void Start() override;
+};
+
+}  // namespace Common
