@@ -1,0 +1,62 @@
+#pragma once
+// The menu's start screen: brought up by the menu return point (`MenuLoadParams::Initialize`) before it opens a
+// deeper panel, and locked (its own buttons hidden) when the menu opens on such a panel.
+//
+// Bringing it up: its object on; one background on (background 0 on the very first menu entry of a player, else a
+// uniform draw); background 3 entered from a game scene sends "TrainMute" to `trainSound`; `block` off; "Play" to
+// the animator of every object of `aimations`; then the progress record's first-menu-load flag is cleared (which
+// queues a save of the progress record). The camera sway of background 0 and the sibling-game panel's check join
+// the sequence when those components exist (between the background and `block`, and before the flag is cleared).
+// A scene without backgrounds is a scene error: it is logged and the rest of the sequence runs.
+#include <cstdint>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflection.h"
+#include "foundation/core/IInitializableController.h"
+#include "foundation/launch/IMenuStartScreen.h"
+
+namespace Menu {
+
+class MenuUIStart : public engine::Behaviour, public Core::IInitializableController, public IMenuStartScreen {
+public:
+    /// Position in a sorted start-up list.
+    std::int16_t sortId = 0;
+    /// The alternative backgrounds, all inactive in the scene.
+    std::vector<engine::Ref<engine::GameObject>> backgrounds;
+    /// Objects whose animator gets "Play" when the screen comes up.
+    std::vector<engine::Ref<engine::GameObject>> aimations;
+    /// Gets "TrainMute" on background 3 when the menu is entered from a game scene.
+    engine::Ref<engine::Animator> trainSound;
+    /// Carries the menu camera's slow sway, switched on for background 0.
+    engine::Ref<engine::GameObject> shakerVer1;
+    /// Switched off when the screen comes up.
+    engine::Ref<engine::GameObject> block;
+    /// The start screen's own buttons.
+    engine::Ref<engine::GameObject> uiContainer;
+
+    WL_FIELDS(MenuUIStart, engine::Behaviour, sortId, backgrounds, aimations, trainSound, shakerVer1, block,
+              uiContainer)
+
+public:
+    std::int16_t SortId() const override { return sortId; }
+    bool WasDestroyed() const override { return wasDestroyed_; }
+    /// Brings the screen up (see above). Needs a loaded progress record.
+    void Initialize() override;
+    /// Switches `uiContainer` off.
+    void LockUi() override;
+
+    /// The background switched on by the last `Initialize`, or -1.
+    int backgroundIndex() const { return backgroundIndex_; }
+
+protected:
+    void OnDestroy() override { wasDestroyed_ = true; }
+
+private:
+    bool wasDestroyed_ = false;
+    int backgroundIndex_ = -1;
+};
+
+}  // namespace Menu

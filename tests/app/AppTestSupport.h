@@ -1,0 +1,85 @@
+#pragma once
+// Shared pieces of the app tests: a scratch folder, a private copy of the game's assets, and raw reads of the
+// preferences store file (parsed here, independently of the store's own reader).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace app_test {
+
+namespace fs = std::filesystem;
+
+/// A fresh folder, removed with its contents at the end of the test.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string pattern = (fs::temp_directory_path() / "wingline-app-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const fs::path& path() const { return path_; }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+inline std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteText(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+/// The game's assets copied to `root`, with the game scenes emptied: these tests are about the menu and the
+/// services it starts, not about what the game scenes hold.
+inline void CopyGameAssets(const fs::path& root) {
+    fs::copy(fs::path(WINGLINE_SOURCE_DIR) / "assets", root, fs::copy_options::recursive);
+    for (const char* scene : {"Game", "Airdefence"}) WriteText(root / "scenes" / (std::string(scene) + ".json"),
+                                                                R"({"objects": []})");
+}
+
+/// The store file's entries; nullopt when the file is missing or does not parse as a JSON object of texts.
+inline std::optional<nlohmann::json> ReadStoreFile(const fs::path& file) {
+    if (!fs::exists(file)) return std::nullopt;
+    auto json = nlohmann::json::parse(ReadText(file), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    for (const auto& [key, value] : json.items())
+        if (!value.is_string()) return std::nullopt;
+    return json;
+}
+
+/// One stored record's text as a document; a null document when the entry is missing or does not parse.
+inline nlohmann::json StoredRecord(const nlohmann::json& entries, const std::string& key) {
+    if (!entries.contains(key)) return nullptr;
+    auto record = nlohmann::json::parse(entries.at(key).get<std::string>(), nullptr, false);
+    return record.is_discarded() ? nlohmann::json(nullptr) : record;
+}
+
+/// The money of a stored progress record, or -1 when it has none.
+inline long long StoredMoney(const nlohmann::json& entries) {
+    const auto progress = StoredRecord(entries, "GameSettings");
+    if (!progress.is_object() || !progress.contains("playerInfo")) return -1;
+    return progress["playerInfo"].value("_money", -1LL);
+}
+
+}  // namespace app_test

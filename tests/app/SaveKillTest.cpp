@@ -1,0 +1,141 @@
+// A game killed at random moments while it saves: it always restarts from a store that parses, with a progress
+// record no older than the last save that had completed before the kill.
+//
+// The game runs in a forked child (app::RunGame, as the command line starts it) on the menu scene plus a test
+// component that changes the progress record every frame, so a save is queued, written and handed to the store's
+// writer in every frame. Just before each SIGKILL the test reads the store file: what it finds there is a completed
+// save, and what the next start reads must not be older.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "engine/core/Component.h"
+#include "engine/core/StaticState.h"
+#include "engine/scene/Reflection.h"
+#include "foundation/money/MoneyUpdateSource.h"
+#include "foundation/settings/MainSettingsManager.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+namespace app_test {
+
+/// Earns one unit of money per frame once the records are loaded: one change of the progress record per frame.
+class ProgressTicker : public engine::Behaviour {
+protected:
+    void Update() override {
+        if (Settings::MainSettingsManager::IsInitialized()) Money::MoneyUpdateSource::IncreaseMoney(1);
+    }
+};
+
+}  // namespace app_test
+
+WL_COMPONENT(app_test::ProgressTicker)
+
+namespace {
+
+using namespace std::chrono_literals;
+using app_test::fs::path;
+
+constexpr int kRounds = 10;
+
+/// Starts the game in a child process; its output goes to `logFile`.
+pid_t StartGame(const app::Options& options, const path& logFile) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive the test
+    const int fd = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd >= 0) {
+        ::dup2(fd, STDOUT_FILENO);
+        ::dup2(fd, STDERR_FILENO);
+    }
+    int code = 3;
+    try {
+        engine::StaticState::ResetAll();
+        code = app::RunGame(options);
+    } catch (...) {
+        code = 4;
+    }
+    ::_exit(code);
+}
+
+TEST(SaveKillTest, EveryRestartFindsAParsingStoreNoOlderThanTheLastCompletedSave) {
+    app_test::ScratchDir dir;
+    const path assets = dir / "assets";
+    app_test::CopyGameAssets(assets);
+    auto scene = nlohmann::json::parse(app_test::ReadText(assets / "scenes" / "Menu.json"));
+    scene["objects"].push_back({{"name", "Ticker"}, {"components", {{{"type", "app_test::ProgressTicker"}}}}});
+    app_test::WriteText(assets / "scenes" / "SaveUnderKill.json", scene.dump(2));
+
+    app::Options options;
+    options.dataDir = (dir / "data").string();
+    options.assetsDir = assets.string();
+    options.scene = "SaveUnderKill";
+    options.frames = 2'000'000;  // far beyond any kill; the child dies with the test in any case
+    const path store = dir / "data" / "preferences.json";
+    const path childLog = dir / "child.log";
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> killAfterMs(40, 240);
+
+    long long previous = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const pid_t child = StartGame(options, childLog);
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
+
+        auto seen = app_test::ReadStoreFile(store);
+        if (!seen && app_test::fs::exists(store)) {
+            seen = app_test::ReadStoreFile(store);  // it may have appeared between the two looks
+            ASSERT_TRUE(seen) << "a store file that does not parse";
+        }
+        const long long completed = seen ? app_test::StoredMoney(*seen) : previous;
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the game ended before the kill (status " << status << "):\n" << app_test::ReadText(childLog);
+
+        const auto after = app_test::ReadStoreFile(store);
+        if (!after) {
+            ASSERT_FALSE(app_test::fs::exists(store)) << "a store file that does not parse";
+            continue;
+        }
+        const long long money = app_test::StoredMoney(*after);
+        EXPECT_GE(money, completed) << "older than the save read just before the kill";
+        EXPECT_GE(money, previous) << "older than what the previous run left";
+        EXPECT_EQ(app_test::StoredRecord(*after, "VersionSettings").value("Id", 0), 114);
+        EXPECT_FALSE(app_test::fs::exists(store.string() + ".broken"));
+        previous = money;
+    }
+    EXPECT_GT(previous, 0) << "no save completed in " << kRounds << " runs:\n" << app_test::ReadText(childLog);
+
+    // A last, clean start on the menu reads exactly what the last kill left.
+    engine::StaticState::ResetAll();
+    testing_support::LogCapture log;
+    options.scene.clear();
+    options.frames = 2;
+    ASSERT_EQ(app::RunGame(options), 0);
+    EXPECT_EQ(Money::MoneyUpdateSource::CurrentAmount(), previous);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+    const auto final = app_test::ReadStoreFile(store);
+    ASSERT_TRUE(final);
+    for (const auto& [key, value] : final->items()) EXPECT_EQ(key.find(".unreadable"), std::string::npos) << key;
+    engine::StaticState::ResetAll();
+}
+
+}  // namespace
