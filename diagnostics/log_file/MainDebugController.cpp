@@ -39,6 +39,8 @@ std::string MainDebugController::LoggerName() {
 }
 
 void MainDebugController::Awake() {
+    Singleton::Awake();
+    if (!IsRegisteredInstance()) return;  // a duplicate removes itself and leaves the path alone
     const auto path = (engine::Application::DataPath() / kFileName).string();
     auto& s = State();
     std::lock_guard lock(s.lock);

@@ -9,11 +9,11 @@
 
 #include "diagnostics/log_client/LogType.h"
 #include "diagnostics/log_file/DebugData.h"
-#include "engine/core/Component.h"
+#include "foundation/core/Singleton.h"
 
 namespace Diagnostics {
 
-class MainDebugController : public engine::Behaviour {
+class MainDebugController : public Core::Singleton<MainDebugController> {
 public:
     /// The file name inside the data folder.
     static constexpr const char* kFileName = "MainDebugger.txt";

@@ -65,9 +65,9 @@ bool Animator::Bind() {
         const auto& states = bound_->layers[l].states;
         layers_[l].behaviours.resize(states.size());
         for (std::size_t s = 0; s < states.size(); ++s)
-            for (const auto& spec : states[s].behaviours)
-                if (spec.prototype)
-                    if (auto copy = StateMachineBehaviourRegistry::Clone(*spec.prototype))
+            for (const auto& entry : states[s].behaviours)
+                if (entry.prototype)
+                    if (auto copy = StateMachineBehaviourRegistry::Clone(*entry.prototype))
                         layers_[l].behaviours[s].push_back(std::move(copy));
     }
     Rebind();

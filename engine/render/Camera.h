@@ -25,7 +25,7 @@ public:
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
-    /// The part of the screen drawn into, in 0..1 of the screen.
+    /// The area of the screen drawn into, in 0..1 of the screen.
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     /// Draw order among cameras (higher is drawn later).
     float depth = 0.0f;

@@ -1,5 +1,5 @@
 #pragma once
-// The device screen: size in pixels and the safe area (the part not covered by notches and rounded corners).
+// The device screen: size in pixels and the safe area (the area not covered by notches and rounded corners).
 // Headless the values are whatever was set; a front end sets them from the window. Origin at the bottom left.
 #include <cstdint>
 

@@ -109,7 +109,7 @@ extern template class TagValue<Params::AdditionalComponents>;
 extern template class ComponentsBaseInfo<Params::AirplaneTagName>;
 extern template class ComponentsBaseInfo<Params::AdditionalComponents>;
 
-/// The part slots: 33, `Engine0` ... `Canon3` then `Armor9` ... `Armor1`, plus 8 gun ammunition slots.
+/// Slots of the airplane's parts: 33, `Engine0` ... `Canon3` then `Armor9` ... `Armor1`, plus 8 gun ammunition slots.
 class ComponentsInfo final : public ComponentsBaseInfo<Params::AirplaneTagName> {
 public:
     static constexpr std::string_view kJsonType = "Settings.Game.Models.Airplane.Components.ComponentsInfo";
@@ -120,7 +120,7 @@ public:
         Params::AirplaneTagName::Canon3,      Params::AirplaneTagName::GunMachine0, Params::AirplaneTagName::GunMachine1,
         Params::AirplaneTagName::GunMachine2, Params::AirplaneTagName::GunMachine3,
     };
-    /// The part of each slot, in slot order (every tag but `Null`, by its value read as an unsigned number).
+    /// Each slot's part, in slot order (every tag but `Null`, by its value read as an unsigned number).
     static std::span<const Params::AirplaneTagName> SlotTags();
 
     ComponentsInfo() = default;

@@ -50,6 +50,17 @@ TEST_F(MainDebugControllerTest, CreationSetsThePathAndEnablingLogsTheSession) {
     EXPECT_FALSE(fs::exists(dir / "MainDebugger.txt"));  // nothing is written until a message is handled
 }
 
+TEST_F(MainDebugControllerTest, ASecondControllerRemovesItselfAndKeepsThePath) {
+    auto* first = Controller();
+    log->Clear();
+    engine::Application::SetDataPath(dir / "elsewhere");
+    Controller();
+    Step(1);
+    EXPECT_EQ(MainDebugController::Instance(), first);
+    EXPECT_EQ(MainDebugController::LoggerName(), (dir / "MainDebugger.txt").string());
+    EXPECT_FALSE(log->Contains(engine::LogType::Info, "New Session started"));
+}
+
 TEST_F(MainDebugControllerTest, EnabledTypesAreAppendedInTheExactFormat) {
     auto* controller = Controller();
     controller->enabledTypes = {LogType::Error, LogType::Log};
