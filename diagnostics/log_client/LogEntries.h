@@ -25,8 +25,8 @@ struct BaseLogEntry : ILogPoolItem {
     std::unique_ptr<TSelf> Next;
 };
 
-/// A captured message waiting in the receive buffer.
-struct ReceiveLogEntry final : BaseLogEntry<ReceiveLogEntry> {
+/// What both buffers keep of one message.
+struct LogMessageFields {
     /// The message text as stored (formatted).
     std::string Condition;
     /// The stack trace as stored; meaningful only when `HasStackTrace`.
@@ -36,8 +36,8 @@ struct ReceiveLogEntry final : BaseLogEntry<ReceiveLogEntry> {
     /// UTC seconds since 1970-01-01.
     std::int64_t Time = 0;
 
-    void Reset() override {
-        Next.reset();
+    /// Clears the fields and keeps the strings' capacity.
+    void ResetMessage() {
         Condition.clear();
         StackTrace.clear();
         HasStackTrace = false;
@@ -46,23 +46,21 @@ struct ReceiveLogEntry final : BaseLogEntry<ReceiveLogEntry> {
     }
 };
 
+/// A captured message waiting in the receive buffer.
+struct ReceiveLogEntry final : BaseLogEntry<ReceiveLogEntry>, LogMessageFields {
+    void Reset() override {
+        Next.reset();
+        ResetMessage();
+    }
+};
+
 /// A message waiting in the send buffer; `Index` is its sequence number there.
-struct SendLogEntry final : BaseLogEntry<SendLogEntry> {
-    std::string Condition;
-    std::string StackTrace;
-    bool HasStackTrace = false;
-    LogType Type = LogType::Log;
-    /// UTC seconds since 1970-01-01.
-    std::int64_t Time = 0;
+struct SendLogEntry final : BaseLogEntry<SendLogEntry>, LogMessageFields {
     std::int32_t Index = 0;
 
     void Reset() override {
         Next.reset();
-        Condition.clear();
-        StackTrace.clear();
-        HasStackTrace = false;
-        Type = LogType::Log;
-        Time = 0;
+        ResetMessage();
         Index = 0;
     }
 };
