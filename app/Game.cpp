@@ -5,9 +5,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/RegisterComponents.h"
 #include "diagnostics/log_file/LogServiceAttach.h"
 #include "engine/core/Engine.h"
-#include "engine/input/InputScript.h"
+#include "engine/driver/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferencesStore.h"
@@ -16,7 +17,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/UiDriver.h"
+#include "engine/driver/UiDriver.h"
 
 namespace app {
 namespace {
@@ -33,6 +34,7 @@ std::unique_ptr<Diagnostics::LogServiceAttachment> AttachLogService(const std::s
 }  // namespace
 
 int RunGame(const Options& options) {
+    RegisterComponents();
     if (!options.dataDir.empty()) engine::Application::SetDataPath(std::filesystem::absolute(options.dataDir));
     if (!options.assetsDir.empty()) engine::AssetFolder::SetRoot(std::filesystem::absolute(options.assetsDir).string());
     const auto dataPath = engine::Application::DataPath();

@@ -7,12 +7,15 @@
 #include <string>
 
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/RegisterComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/AssetFolder.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/Reflection.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 
 namespace bench_scene {
@@ -23,28 +26,32 @@ public:
     glm::vec2 offset{0.0f};
     std::string label;
     std::vector<float> stages;
-    WL_FIELDS(Part, engine::Behaviour, hitPoints, offset, label, stages)
+    WL_FIELDS(Part)
 };
+WL_DEFINE_FIELDS(Part, engine::Behaviour, hitPoints, offset, label, stages)
+
 
 class Link : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> target;
     engine::Ref<Part> part;
-    WL_FIELDS(Link, engine::Behaviour, target, part)
+    WL_FIELDS(Link)
 };
+WL_DEFINE_FIELDS(Link, engine::Behaviour, target, part)
+
 
 class Response : public engine::Component {
 public:
     engine::AnimationCurve curve;
     int level = 0;
-    WL_FIELDS(Response, engine::Component, curve, level)
+    WL_FIELDS(Response)
 };
+WL_DEFINE_FIELDS(Response, engine::Component, curve, level)
+
+void RegisterComponents() { engine::RegisterComponentTypes<Part, Link, Response>(); }
 
 }  // namespace bench_scene
 
-WL_COMPONENT(bench_scene::Part)
-WL_COMPONENT(bench_scene::Link)
-WL_COMPONENT(bench_scene::Response)
 
 namespace {
 
@@ -137,4 +144,12 @@ BENCHMARK(ParseTemplate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    engine::RegisterComponents();
+    bench_scene::RegisterComponents();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

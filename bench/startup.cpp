@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "app/RegisterComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferencesStore.h"
@@ -90,4 +91,11 @@ BENCHMARK(BM_StartupReturningPlayer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    app::RegisterComponents();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,7 @@
 #include "menu/MenuLoader.h"
 
 #include "engine/platform/Log.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Menu {
 namespace {
@@ -19,4 +20,5 @@ void MenuLoader::Start() {
 
 }  // namespace Menu
 
-WL_COMPONENT(Menu::MenuLoader)
+
+WL_DEFINE_FIELDS(Menu::MenuLoader, Core::Singleton<MenuLoader>, undestroyableInitializer, startSceneInitializer)

@@ -20,7 +20,7 @@ public:
     /// The menu's own controllers (return point and start screen, money keeper, shop, flight counter).
     engine::Ref<Core::Initializer> startSceneInitializer;
 
-    WL_FIELDS(MenuLoader, Core::Singleton<MenuLoader>, undestroyableInitializer, startSceneInitializer)
+    WL_FIELDS(MenuLoader)
 
 protected:
     void Start() override;

@@ -4,6 +4,7 @@
 #include "engine/platform/Random.h"
 #include "foundation/launch/MenuLoadParams.h"
 #include "foundation/settings/MainSettingsManager.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Menu {
 namespace {
@@ -61,4 +62,5 @@ void MenuUIStart::LockUi() {
 
 }  // namespace Menu
 
-WL_COMPONENT(Menu::MenuUIStart)
+
+WL_DEFINE_FIELDS(Menu::MenuUIStart, engine::Behaviour, sortId, backgrounds, aimations, trainSound, shakerVer1, block, uiContainer)

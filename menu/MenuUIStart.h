@@ -37,8 +37,7 @@ public:
     /// The start screen's own buttons.
     engine::Ref<engine::GameObject> uiContainer;
 
-    WL_FIELDS(MenuUIStart, engine::Behaviour, sortId, backgrounds, aimations, trainSound, shakerVer1, block,
-              uiContainer)
+    WL_FIELDS(MenuUIStart)
 
 public:
     std::int16_t SortId() const override { return sortId; }

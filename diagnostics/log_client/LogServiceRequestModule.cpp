@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 #include "diagnostics/log_client/UrlText.h"
 #include "diagnostics/log_client/Utf16Text.h"

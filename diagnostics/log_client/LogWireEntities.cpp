@@ -1,4 +1,5 @@
 #include "diagnostics/log_client/LogWireEntities.h"
+#include <nlohmann/json.hpp>
 
 namespace Diagnostics {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What travels to the log service. JSON member names are the field names, in the order declared here.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "diagnostics/log_client/LogEntries.h"

@@ -5,6 +5,7 @@
 #include <climits>
 #include <fstream>
 #include <stdexcept>
+#include <nlohmann/json.hpp>
 
 #include "diagnostics/log_file/UserSettingsProvider.h"
 #include "engine/core/Runtime.h"

@@ -5,13 +5,13 @@
 // comes from the caller. The report's settings snapshot is the stored progress record, handed over from the main
 // thread at the end of a frame of the runtime that was current when the client was attached.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "diagnostics/log_client/LogServiceClientCore.h"
 #include "diagnostics/log_client/LogServiceWebRequester.h"
 #include "diagnostics/log_file/MainThreadRecordSource.h"
-#include "engine/core/Signal.h"
+#include "engine/base/Signal.h"
 
 namespace Diagnostics {
 

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 

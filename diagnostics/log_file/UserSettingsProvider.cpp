@@ -1,6 +1,7 @@
 #include "diagnostics/log_file/UserSettingsProvider.h"
 
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "diagnostics/log_client/LogWireEntities.h"
 #include "diagnostics/log_client/Utf16Text.h"

@@ -7,7 +7,7 @@
 // there (see MainThreadRecordSource for the game's preferences store).
 #include <cstddef>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 
@@ -79,4 +80,6 @@ void Animation::Update() {
 
 }  // namespace engine
 
-WL_COMPONENT(engine::Animation)
+
+WL_DEFINE_RECORD(engine::AnimationClipInfo, name, length, wrapMode)
+WL_DEFINE_FIELDS(engine::Animation, engine::Behaviour, clip, clips, playAutomatically)

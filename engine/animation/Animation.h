@@ -20,7 +20,7 @@ struct AnimationClipInfo {
     float length = 1.0f;
     /// Once (and Default) end after one length; Loop and PingPong repeat; ClampForever holds the last frame.
     WrapMode wrapMode = WrapMode::Once;
-    WL_RECORD(AnimationClipInfo, name, length, wrapMode)
+    WL_FIELDS(AnimationClipInfo)
 };
 
 class Animation : public Behaviour {
@@ -45,7 +45,7 @@ public:
     float time() const { return time_; }
     void AddClip(const AnimationClipInfo& info);
 
-    WL_FIELDS(Animation, engine::Behaviour, clip, clips, playAutomatically)
+    WL_FIELDS(Animation)
 
 protected:
     void OnEnable() override;

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 namespace {
@@ -388,4 +389,5 @@ void Animator::Update() {
 
 }  // namespace engine
 
-WL_COMPONENT(engine::Animator)
+
+WL_DEFINE_FIELDS(engine::Animator, engine::Behaviour, controller, speed, updateMode, keepAnimatorStateOnDisable)

@@ -110,7 +110,7 @@ public:
         return all.empty() ? nullptr : all.front();
     }
 
-    WL_FIELDS(Animator, engine::Behaviour, controller, speed, updateMode, keepAnimatorStateOnDisable)
+    WL_FIELDS(Animator)
 
 protected:
     void OnEnable() override;

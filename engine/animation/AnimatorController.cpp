@@ -1,4 +1,5 @@
 #include "engine/animation/AnimatorController.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 namespace {
@@ -49,3 +50,10 @@ std::vector<std::string> AnimatorController::Validate() const {
 }
 
 }  // namespace engine
+
+WL_DEFINE_RECORD(engine::AnimatorControllerParameter, name, type, defaultFloat, defaultInt, defaultBool)
+WL_DEFINE_RECORD(engine::AnimatorCondition, mode, parameter, threshold)
+WL_DEFINE_RECORD(engine::AnimatorStateTransition, destinationState, conditions, hasExitTime, exitTime, duration, canTransitionToSelf)
+WL_DEFINE_RECORD(engine::AnimatorState, name, length, speed, loop, tag, transitions, behaviours)
+WL_DEFINE_RECORD(engine::AnimatorControllerLayer, name, defaultState, states, anyStateTransitions)
+WL_DEFINE_RECORD(engine::AnimatorController, parameters, layers)

@@ -33,7 +33,7 @@ struct AnimatorControllerParameter {
     float defaultFloat = 0.0f;
     int defaultInt = 0;
     bool defaultBool = false;
-    WL_RECORD(AnimatorControllerParameter, name, type, defaultFloat, defaultInt, defaultBool)
+    WL_FIELDS(AnimatorControllerParameter)
 };
 
 /// If / IfNot: a bool or trigger is set / not set. Greater / Less: a float or int against `threshold`.
@@ -45,7 +45,7 @@ struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     std::string parameter;
     float threshold = 0.0f;
-    WL_RECORD(AnimatorCondition, mode, parameter, threshold)
+    WL_FIELDS(AnimatorCondition)
 };
 
 /// Taken when every condition holds and, with `hasExitTime`, the state's normalized time reached `exitTime`
@@ -58,8 +58,7 @@ struct AnimatorStateTransition {
     float duration = 0.0f;
     /// For transitions from any state: whether it may restart the state it leaves.
     bool canTransitionToSelf = true;
-    WL_RECORD(AnimatorStateTransition, destinationState, conditions, hasExitTime, exitTime, duration,
-              canTransitionToSelf)
+    WL_FIELDS(AnimatorStateTransition)
 };
 
 /// A state behaviour of the data: its registered type and its fields, read into a prototype at load.
@@ -83,7 +82,7 @@ struct AnimatorState {
     std::string tag;
     std::vector<AnimatorStateTransition> transitions;
     std::vector<StateBehaviourSpec> behaviours;
-    WL_RECORD(AnimatorState, name, length, speed, loop, tag, transitions, behaviours)
+    WL_FIELDS(AnimatorState)
 };
 
 struct AnimatorControllerLayer {
@@ -92,7 +91,7 @@ struct AnimatorControllerLayer {
     std::string defaultState;
     std::vector<AnimatorState> states;
     std::vector<AnimatorStateTransition> anyStateTransitions;
-    WL_RECORD(AnimatorControllerLayer, name, defaultState, states, anyStateTransitions)
+    WL_FIELDS(AnimatorControllerLayer)
 };
 
 struct AnimatorController {
@@ -105,7 +104,7 @@ struct AnimatorController {
     int FindState(int layer, std::string_view name) const;
     int FindParameter(std::string_view name) const;
 
-    WL_RECORD(AnimatorController, parameters, layers)
+    WL_FIELDS(AnimatorController)
 };
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include <typeindex>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 namespace {

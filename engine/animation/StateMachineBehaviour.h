@@ -2,8 +2,9 @@
 // Code attached to animator states in the data (the "behaviours" of a state): told when its state is entered,
 // updated and left. Each animator gets its own instances, copied from the prototype the data describes.
 //
-// A behaviour class declares its designer fields with WL_FIELDS (base `engine::StateMachineBehaviour`) and is
-// registered in a source file with WL_STATE_BEHAVIOUR(Namespace::Class); the data names it by that type.
+// A behaviour class declares its designer fields with WL_FIELDS / WL_DEFINE_FIELDS (base
+// `engine::StateMachineBehaviour`) and is registered with RegisterStateBehaviours<Namespace::Class>() from its
+// module's registration function; the data names it by that type.
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,24 +53,18 @@ public:
         entry.name = QualifiedTypeName(typeid(T));
         entry.create = [] { return std::unique_ptr<StateMachineBehaviour>(std::make_unique<T>()); };
         entry.type = &typeid(T);
-        if constexpr (detail::HasRecord<T>) {
-            entry.record = &T::WlRecord();
-            entry.recordOwner = [](StateMachineBehaviour& b) -> void* {
-                return static_cast<typename T::WlRecordOwner*>(static_cast<T*>(&b));
-            };
+        if constexpr (RecordAccess::Has<T>) {
+            entry.record = &RecordAccess::Of<T>();
+            entry.recordOwner = [](StateMachineBehaviour& b) -> void* { return RecordAccess::Owner(static_cast<T&>(b)); };
         }
         return entry;
     }
 };
 
-struct StateMachineBehaviourRegistration {
-    explicit StateMachineBehaviourRegistration(StateMachineBehaviourRegistry::Entry entry) {
-        StateMachineBehaviourRegistry::Add(std::move(entry));
-    }
-};
+/// Registers each listed behaviour class (registering twice is harmless).
+template <typename... T>
+void RegisterStateBehaviours() {
+    (StateMachineBehaviourRegistry::Add(StateMachineBehaviourRegistry::EntryOf<T>()), ...);
+}
 
 }  // namespace engine
-
-#define WL_STATE_BEHAVIOUR(Type)                                                                   \
-    [[maybe_unused]] static const ::engine::StateMachineBehaviourRegistration WL_PP_CAT(            \
-        wlStateBehaviourRegistration_, __LINE__){::engine::StateMachineBehaviourRegistry::EntryOf<Type>()};

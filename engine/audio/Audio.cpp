@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 
@@ -130,5 +131,10 @@ void VideoPlayer::Update() {
 
 }  // namespace engine
 
-WL_COMPONENT(engine::AudioSource)
-WL_COMPONENT(engine::VideoPlayer)
+
+WL_DEFINE_RECORD(engine::AudioMixerParameter, name, value)
+WL_DEFINE_RECORD(engine::AudioMixer, exposedParameters, groups)
+
+WL_DEFINE_FIELDS(engine::AudioSource, engine::Behaviour, clip, ("volume", volume, set_volume), pitch, loop, mute, playOnAwake, outputAudioMixerGroup, spatialBlend)
+
+WL_DEFINE_FIELDS(engine::VideoPlayer, engine::Behaviour, url, clip, isLooping, playOnAwake, playbackSpeed, length)

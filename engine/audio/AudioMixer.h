@@ -18,7 +18,7 @@ struct AudioMixerParameter {
     std::string name;
     /// Decibels when nothing was set.
     float value = 0.0f;
-    WL_RECORD(AudioMixerParameter, name, value)
+    WL_FIELDS(AudioMixerParameter)
 };
 
 class AudioMixer {
@@ -35,7 +35,7 @@ public:
     /// The groups whose path contains `subPath` ("Sounds" finds "Master/Sounds"); every group for "".
     std::vector<std::string> FindMatchingGroups(std::string_view subPath) const;
 
-    WL_RECORD(AudioMixer, exposedParameters, groups)
+    WL_FIELDS(AudioMixer)
 
 private:
     const AudioMixerParameter* Exposed(std::string_view name) const;

@@ -48,8 +48,7 @@ public:
     const std::vector<OneShot>& recentOneShots() const { return oneShots_; }
     std::int64_t oneShotCount() const { return oneShotCount_; }
 
-    WL_FIELDS(AudioSource, engine::Behaviour, clip, ("volume", volume, set_volume), pitch, loop, mute, playOnAwake,
-              outputAudioMixerGroup, spatialBlend)
+    WL_FIELDS(AudioSource)
 
 protected:
     void OnEnable() override;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Signal.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Reflection.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ public:
     bool isPrepared() const { return true; }
     float time() const { return time_; }
 
-    WL_FIELDS(VideoPlayer, engine::Behaviour, url, clip, isLooping, playOnAwake, playbackSpeed, length)
+    WL_FIELDS(VideoPlayer)
 
 protected:
     void OnEnable() override;

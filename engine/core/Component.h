@@ -116,16 +116,24 @@ private:
 
 }  // namespace engine
 
-/// Publishes methods callable by name. Inside the class body:
+namespace engine {
+/// Lets a class's method table fall back to its base's, whatever access the base declared it under.
+struct MethodAccess {
+    template <typename Base>
+    static MethodFn FindIn(const Base& self, std::string_view name) {
+        return self.Base::FindMethod(name);
+    }
+};
+}  // namespace engine
+
+/// Publishes methods callable by name. Inside the class body (member access is left as it was):
 ///   WL_METHODS(MyClass, engine::Behaviour, WL_METHOD(MyClass, Fire), WL_METHOD(MyClass, Deactivate))
 #define WL_METHOD(Class, Name) \
     { #Name, [](::engine::Component& c) { static_cast<Class&>(c).Name(); } }
 #define WL_METHODS(Class, Base, ...)                                                 \
-public:                                                                              \
+    friend struct ::engine::MethodAccess;                                            \
     ::engine::MethodFn FindMethod(std::string_view wlName) const override {          \
         static const ::engine::MethodTable wlTable{__VA_ARGS__};                     \
         if (auto it = wlTable.find(wlName); it != wlTable.end()) return it->second;  \
-        return Base::FindMethod(wlName);                                             \
-    }                                                                                \
-                                                                                     \
-private:
+        return ::engine::MethodAccess::FindIn<Base>(*this, wlName);                  \
+    }

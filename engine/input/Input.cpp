@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

@@ -12,8 +12,7 @@ public:
     float edgeRadius() const { return edgeRadius_; }
     void set_edgeRadius(float value);
 
-    using WlRecordOwner = BoxCollider2D;
-    static const RecordInfo& WlRecord();
+    WL_FIELDS(BoxCollider2D)
 
 protected:
     void BuildShapes(const physics_detail::Affine2& toBody, physics_detail::ShapeList& out) const override;

@@ -14,8 +14,7 @@ public:
     CapsuleDirection2D direction() const { return direction_; }
     void set_direction(CapsuleDirection2D value);
 
-    using WlRecordOwner = CapsuleCollider2D;
-    static const RecordInfo& WlRecord();
+    WL_FIELDS(CapsuleCollider2D)
 
 protected:
     void BuildShapes(const physics_detail::Affine2& toBody, physics_detail::ShapeList& out) const override;

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/detail/Shapes2D.h"
+#include "engine/scene/FieldCodec.h"
 
-WL_COMPONENT(engine::CircleCollider2D)
 
 namespace engine {
 

@@ -10,8 +10,7 @@ public:
     float radius() const { return radius_; }
     void set_radius(float value);
 
-    using WlRecordOwner = CircleCollider2D;
-    static const RecordInfo& WlRecord();
+    WL_FIELDS(CircleCollider2D)
 
 protected:
     void BuildShapes(const physics_detail::Affine2& toBody, physics_detail::ShapeList& out) const override;

@@ -11,6 +11,8 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/Shapes2D.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/AssetRef.h"
 
 namespace engine {
 

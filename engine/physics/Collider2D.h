@@ -68,8 +68,7 @@ public:
     glm::vec2 ClosestPoint(glm::vec2 point) const;
 
     // Designer fields.
-    using WlRecordOwner = Collider2D;
-    static const RecordInfo& WlRecord();
+    WL_FIELDS(Collider2D)
 
 protected:
     Collider2D() = default;

@@ -1,8 +1,8 @@
 #include "engine/physics/ConstantForce2D.h"
 
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/FieldCodec.h"
 
-WL_COMPONENT(engine::ConstantForce2D)
 
 namespace engine {
 
@@ -15,3 +15,5 @@ void ConstantForce2D::FixedUpdate() {
 }
 
 }  // namespace engine
+
+WL_DEFINE_FIELDS(engine::ConstantForce2D, engine::Behaviour, force, relativeForce, torque)

@@ -17,7 +17,7 @@ public:
     /// N*m, counter-clockwise positive.
     float torque = 0.0f;
 
-    WL_FIELDS(ConstantForce2D, engine::Behaviour, force, relativeForce, torque)
+    WL_FIELDS(ConstantForce2D)
 
 protected:
     void FixedUpdate() override;

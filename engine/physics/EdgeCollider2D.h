@@ -15,8 +15,7 @@ public:
     float edgeRadius() const { return edgeRadius_; }
     void set_edgeRadius(float value);
 
-    using WlRecordOwner = EdgeCollider2D;
-    static const RecordInfo& WlRecord();
+    WL_FIELDS(EdgeCollider2D)
 
 protected:
     void BuildShapes(const physics_detail::Affine2& toBody, physics_detail::ShapeList& out) const override;

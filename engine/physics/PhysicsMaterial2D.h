@@ -15,7 +15,7 @@ struct PhysicsMaterial2D {
     /// Restitution, 0 (no bounce) to 1 (elastic).
     float bounciness = 0.0f;
 
-    WL_RECORD(PhysicsMaterial2D, friction, bounciness)
+    WL_FIELDS(PhysicsMaterial2D)
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 #include "engine/physics/detail/Shapes2D.h"
+#include "engine/scene/FieldCodec.h"
 
-WL_COMPONENT(engine::PolygonCollider2D)
 
 namespace engine {
 

@@ -15,8 +15,7 @@ public:
     const std::vector<glm::vec2>& points() const { return points_; }
     void set_points(std::vector<glm::vec2> value);
 
-    using WlRecordOwner = PolygonCollider2D;
-    static const RecordInfo& WlRecord();
+    WL_FIELDS(PolygonCollider2D)
 
 protected:
     void BuildShapes(const physics_detail::Affine2& toBody, physics_detail::ShapeList& out) const override;

@@ -12,8 +12,9 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/detail/Shapes2D.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/AssetRef.h"
 
-WL_COMPONENT(engine::Rigidbody2D)
 
 namespace engine {
 namespace {

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include <glm/mat2x2.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -113,8 +114,7 @@ public:
     int attachedColliderCount() const { return static_cast<int>(colliders_.size()); }
 
     // Designer fields.
-    using WlRecordOwner = Rigidbody2D;
-    static const RecordInfo& WlRecord();
+    WL_FIELDS(Rigidbody2D)
 
 protected:
     void OnEnable() override;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Signal.h"
+#include "engine/base/Signal.h"
 
 namespace engine {
 

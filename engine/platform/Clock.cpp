@@ -3,7 +3,7 @@
 #include <ctime>
 #include <optional>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 
 namespace engine {
 namespace {

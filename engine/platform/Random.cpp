@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 
 namespace engine {
 namespace {

@@ -8,9 +8,10 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 namespace {
@@ -113,4 +114,5 @@ Camera::Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
 
 }  // namespace engine
 
-WL_COMPONENT(engine::Camera)
+
+WL_DEFINE_FIELDS(engine::Camera, engine::Behaviour, orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, rect, depth, backgroundColor, cullingMask)

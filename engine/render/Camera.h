@@ -10,7 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/Rect.h"
 #include "engine/scene/Reflection.h"
 
@@ -58,8 +58,7 @@ public:
     };
     Ray ScreenPointToRay(const glm::vec2& screen) const;
 
-    WL_FIELDS(Camera, engine::Behaviour, orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, rect,
-              depth, backgroundColor, cullingMask)
+    WL_FIELDS(Camera)
 
 protected:
     void OnEnable() override;

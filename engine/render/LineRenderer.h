@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -30,8 +30,7 @@ public:
     void SetPositions(const std::vector<glm::vec3>& positions);
     const std::vector<glm::vec3>& GetPositions() const { return positions_; }
 
-    WL_FIELDS(LineRenderer, engine::Renderer, ("positions", GetPositions, SetPositions), startWidth, endWidth,
-              widthMultiplier, startColor, endColor, useWorldSpace, loop)
+    WL_FIELDS(LineRenderer)
 
 private:
     std::vector<glm::vec3> positions_;

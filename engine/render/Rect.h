@@ -37,7 +37,7 @@ struct Rect {
     }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 
-    WL_RECORD(Rect, x, y, width, height)
+    WL_FIELDS(Rect)
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ public:
     /// Drawn this frame: enabled on an active object.
     bool isVisible() const { return isActiveAndEnabled(); }
 
-    WL_FIELDS(Renderer, engine::Behaviour, sortingLayerName, sortingOrder)
+    WL_FIELDS(Renderer)
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteCatalogue.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 
@@ -33,5 +34,7 @@ void LineRenderer::SetPositions(const std::vector<glm::vec3>& positions) { posit
 
 }  // namespace engine
 
-WL_COMPONENT(engine::SpriteRenderer)
-WL_COMPONENT(engine::LineRenderer)
+
+WL_DEFINE_FIELDS(engine::LineRenderer, engine::Renderer, ("positions", GetPositions, SetPositions), startWidth, endWidth, widthMultiplier, startColor, endColor, useWorldSpace, loop)
+
+WL_DEFINE_FIELDS(engine::SpriteRenderer, engine::Renderer, ("sprite", sprite, set_sprite), color, flipX, flipY)

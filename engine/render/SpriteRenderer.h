@@ -2,7 +2,7 @@
 // A sprite of the catalogue drawn at the object's transform, tinted by `color`, mirrored by the flips.
 #include <string>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ public:
     /// An unknown name logs an error and leaves the renderer without a sprite.
     void set_sprite(const std::string& name);
 
-    WL_FIELDS(SpriteRenderer, engine::Renderer, ("sprite", sprite, set_sprite), color, flipX, flipY)
+    WL_FIELDS(SpriteRenderer)
 
 private:
     std::string sprite_;

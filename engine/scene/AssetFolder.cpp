@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 
 namespace engine {
 namespace {

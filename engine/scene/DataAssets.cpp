@@ -2,8 +2,9 @@
 
 #include <map>
 #include <set>
+#include <nlohmann/json.hpp>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/AssetFolder.h"
 

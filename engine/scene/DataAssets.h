@@ -8,7 +8,7 @@
 #include <typeindex>
 
 #include "engine/scene/AssetRef.h"
-#include "engine/scene/Reflection.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 

@@ -110,7 +110,7 @@ void ReadLateFields(const Template& source, const std::vector<GameObject*>& copy
         const ComponentType* type = ComponentRegistry::Of(*target);
         if (!type) continue;
         context.EnterComponent(*object, late.component, *type);
-        context.ReadComponentField(*target, *type, late.field, late.value);
+        context.ReadComponentField(*target, *type, late.field, *late.value);
     }
 }
 

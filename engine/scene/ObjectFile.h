@@ -25,7 +25,7 @@
 // relative to the object holding the field ("." itself, ".." its parent); "component": "EngineComponent" (qualified,
 // or the class name alone when unique) picks a component, else the first of the field's type.
 #include "engine/core/GameObject.h"
-#include "engine/scene/Reflection.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Template.h"
 
 namespace engine {

@@ -484,7 +484,7 @@ void Builder::AddLate(const Pending& pending) {
         if (existing.root == late.root && existing.childPath == late.childPath &&
             existing.component == late.component && existing.field == late.field)
             return;
-    late.value = *pending.fieldValue;
+    late.value = std::make_shared<const Json>(*pending.fieldValue);
     list.push_back(std::move(late));
 }
 

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/ObjectFile.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 namespace {
@@ -52,7 +54,9 @@ public:
     explicit TreeWriter(const GameObject& root) : root_(root) {}
     const GameObject* holder = nullptr;
 
-    Json WriteRef(const Object* target) override {
+    void WriteRef(const Object* target, Json& out) override { out = RefOf(target); }
+
+    Json RefOf(const Object* target) {
         if (!target) return nullptr;
         const GameObject* object = dynamic_cast<const GameObject*>(target);
         const Component* component = object ? nullptr : dynamic_cast<const Component*>(target);

@@ -8,6 +8,11 @@
 #include <map>
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldCodec.h"
+
 namespace engine {
 
 namespace {
@@ -80,13 +85,19 @@ void ReadContext::Fail(const std::string& detail) const { throw LoadError(file, 
 
 void ReadContext::RequestRef(const Json&, RefAssign) { Fail("object references are not allowed here"); }
 
-Json WriteContext::WriteRef(const Object* target) {
-    if (!target) return nullptr;
-    if (const auto* object = dynamic_cast<const GameObject*>(target)) return Json{{"ref", object->Path()}};
+void WriteContext::WriteRef(const Object* target, Json& out) {
+    out = nullptr;
+    if (!target) return;
+    if (const auto* object = dynamic_cast<const GameObject*>(target)) {
+        out = Json{{"ref", object->Path()}};
+        return;
+    }
     const auto* component = dynamic_cast<const Component*>(target);
-    if (!component) return nullptr;
-    if (dynamic_cast<const Transform*>(component)) return Json{{"ref", component->gameObject().Path()}};
-    return Json{{"ref", component->gameObject().Path()}, {"component", component->TypeName()}};
+    if (!component) return;
+    if (dynamic_cast<const Transform*>(component))
+        out = Json{{"ref", component->gameObject().Path()}};
+    else
+        out = Json{{"ref", component->gameObject().Path()}, {"component", component->TypeName()}};
 }
 
 // ---------------------------------------------------------------- field lists
@@ -280,7 +291,8 @@ std::uint64_t ReadUnsigned(const Json& value, ReadContext& context, std::uint64_
     return static_cast<std::uint64_t>(ReadInteger(value, context, 0, clipped));
 }
 
-Json WriteFloat(double value, bool singlePrecision) {
+namespace {
+Json FloatJson(double value, bool singlePrecision) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (singlePrecision) {
@@ -295,6 +307,9 @@ Json WriteFloat(double value, bool singlePrecision) {
     }
     return value;
 }
+}  // namespace
+
+void WriteFloat(double value, bool singlePrecision, Json& out) { out = FloatJson(value, singlePrecision); }
 
 std::int64_t ReadEnum(const Json& value, ReadContext& context, const EnumNames* names) {
     if (value.is_string() && names) {
@@ -312,11 +327,14 @@ std::int64_t ReadEnum(const Json& value, ReadContext& context, const EnumNames* 
                        std::numeric_limits<std::int32_t>::max());
 }
 
-Json WriteEnum(std::int64_t value, const EnumNames* names) {
+void WriteEnum(std::int64_t value, const EnumNames* names, Json& out) {
     if (names)
         for (const auto& entry : *names)
-            if (entry.value == value) return entry.name;
-    return value;
+            if (entry.value == value) {
+                out = entry.name;
+                return;
+            }
+    out = value;
 }
 
 Color ReadColor(const Json& value, ReadContext& context) {
@@ -373,12 +391,11 @@ void ReadCurve(AnimationCurve& curve, const Json& value, ReadContext& context) {
     curve = AnimationCurve(std::move(keys));
 }
 
-Json WriteCurve(const AnimationCurve& curve) {
-    Json keys = Json::array();
+void WriteCurve(const AnimationCurve& curve, Json& out) {
+    out = Json::array();
     for (const auto& key : curve.keys())
-        keys.push_back(Json::array({WriteFloat(key.time, true), WriteFloat(key.value, true),
-                                    WriteFloat(key.inTangent, true), WriteFloat(key.outTangent, true)}));
-    return keys;
+        out.push_back(Json::array({FloatJson(key.time, true), FloatJson(key.value, true),
+                                   FloatJson(key.inTangent, true), FloatJson(key.outTangent, true)}));
 }
 
 void ExpectArray(const Json& value, ReadContext& context, std::size_t exactSize) {
@@ -403,6 +420,54 @@ void CheckRefShape(const Json& value, ReadContext& context) {
     if (!ok)
         context.Fail("expected an object reference {\"ref\": path} or {\"ref\": path, \"component\": type}, got " +
                      DescribeJson(value));
+}
+
+bool ReadBool(const Json& value, ReadContext& context) {
+    if (!value.is_boolean()) context.Fail("expected true or false, got " + DescribeJson(value));
+    return value.get<bool>();
+}
+
+std::string ReadString(const Json& value, ReadContext& context) {
+    if (!value.is_string()) context.Fail("expected text, got " + DescribeJson(value));
+    return value.get<std::string>();
+}
+
+std::string ReadTemplatePath(const Json& value, ReadContext& context) {
+    if (value.is_null()) return {};
+    if (!value.is_string()) context.Fail("expected a template path as text, got " + DescribeJson(value));
+    std::string path = value.get<std::string>();
+    if (!path.empty()) context.CheckTemplate(path);
+    return path;
+}
+
+bool IsNull(const Json& value) { return value.is_null(); }
+std::size_t ArraySize(const Json& value) { return value.size(); }
+const Json& ArrayElement(const Json& array, std::size_t index) { return array[index]; }
+
+void WriteBool(bool value, Json& out) { out = value; }
+void WriteString(const std::string& value, Json& out) { out = value; }
+void WriteSigned(std::int64_t value, Json& out) { out = value; }
+void WriteUnsigned(std::uint64_t value, Json& out) { out = value; }
+
+void WriteColor(const Color& value, Json& out) {
+    out = Json::array({FloatJson(value.r, true), FloatJson(value.g, true), FloatJson(value.b, true),
+                       FloatJson(value.a, true)});
+}
+
+void WriteRef(WriteContext& context, const Object* target, Json& out) { context.WriteRef(target, out); }
+void WriteAssetName(const std::string& name, Json& out) { out = Json{{"asset", name}}; }
+void WriteTemplatePath(const std::string& path, Json& out) {
+    if (path.empty())
+        out = nullptr;
+    else
+        out = path;
+}
+void WriteNull(Json& out) { out = nullptr; }
+void MakeArray(Json& out) { out = Json::array(); }
+void MakeObject(Json& out) { out = Json::object(); }
+Json& AppendElement(Json& out) {
+    out.push_back(nullptr);
+    return out.back();
 }
 
 }  // namespace detail

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/core/Runtime.h"
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/detail/SceneInternals.h"

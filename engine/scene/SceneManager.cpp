@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Runtime.h"
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/detail/SceneInternals.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "engine/core/Signal.h"
+#include "engine/base/Signal.h"
 
 namespace engine {
 

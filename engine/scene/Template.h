@@ -64,7 +64,7 @@ private:
         std::vector<std::size_t> childPath;  // child indices from the root
         std::size_t component = 0;           // index on its object
         std::string field;
-        Json value;
+        std::shared_ptr<const Json> value;  // shared: the parsed document stays out of this header
     };
 
     std::string path_;

@@ -13,7 +13,7 @@ public:
     void Click();
     void OnPointerClick(PointerEventData& eventData) override;
 
-    WL_FIELDS(Button, engine::Selectable, onClick)
+    WL_FIELDS(Button)
 };
 
 }  // namespace engine

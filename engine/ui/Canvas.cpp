@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 namespace {
@@ -122,3 +123,7 @@ float CanvasScaler::ComputeScaleFactor(float width, float height) const {
 }
 
 }  // namespace engine
+
+WL_DEFINE_FIELDS(engine::Canvas, engine::Behaviour, renderMode, worldCamera, planeDistance, sortingOrder, ("scaleFactor", scaleFactor, set_scaleFactor))
+
+WL_DEFINE_FIELDS(engine::CanvasScaler, engine::Behaviour, uiScaleMode, scaleFactor, referenceResolution, screenMatchMode, matchWidthOrHeight)

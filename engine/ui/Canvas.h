@@ -43,8 +43,7 @@ public:
     /// Refreshes every enabled root canvas.
     static void ForceUpdateCanvases();
 
-    WL_FIELDS(Canvas, engine::Behaviour, renderMode, worldCamera, planeDistance, sortingOrder,
-              ("scaleFactor", scaleFactor, set_scaleFactor))
+    WL_FIELDS(Canvas)
 
 protected:
     void OnEnable() override;

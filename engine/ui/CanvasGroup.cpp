@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 namespace {
@@ -43,3 +44,5 @@ float CanvasGroup::EffectiveAlpha(const GameObject& object) {
 }
 
 }  // namespace engine
+
+WL_DEFINE_FIELDS(engine::CanvasGroup, engine::Behaviour, alpha, interactable, blocksRaycasts, ignoreParentGroups)

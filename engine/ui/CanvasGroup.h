@@ -24,7 +24,7 @@ public:
     /// The product of the groups' alphas on `object` and above.
     static float EffectiveAlpha(const GameObject& object);
 
-    WL_FIELDS(CanvasGroup, engine::Behaviour, alpha, interactable, blocksRaycasts, ignoreParentGroups)
+    WL_FIELDS(CanvasGroup)
 };
 
 }  // namespace engine

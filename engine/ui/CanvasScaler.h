@@ -26,8 +26,7 @@ public:
     /// The factor for a screen of `width` x `height` pixels.
     float ComputeScaleFactor(float width, float height) const;
 
-    WL_FIELDS(CanvasScaler, engine::Behaviour, uiScaleMode, scaleFactor, referenceResolution, screenMatchMode,
-              matchWidthOrHeight)
+    WL_FIELDS(CanvasScaler)
 };
 
 }  // namespace engine

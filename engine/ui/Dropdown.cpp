@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 
@@ -70,3 +71,10 @@ void Dropdown::OnDisable() {
 }
 
 }  // namespace engine
+
+WL_DEFINE_RECORD(engine::Dropdown::OptionData, text, image)
+WL_DEFINE_FIELDS(engine::Dropdown, engine::Selectable, options, captionText, captionImage, ("value", value, SetValueWithoutNotify), onValueChanged)
+
+WL_DEFINE_FIELDS(engine::Image, engine::Graphic, ("sprite", sprite, set_sprite), type, fillMethod, fillOrigin, fillClockwise, ("fillAmount", fillAmount, set_fillAmount), preserveAspect)
+
+WL_DEFINE_FIELDS(engine::Text, engine::Graphic, text, fontSize, alignment, richText)

@@ -20,7 +20,7 @@ public:
         std::string text;
         /// Sprite name; empty for none.
         std::string image;
-        WL_RECORD(OptionData, text, image)
+        WL_FIELDS(OptionData)
     };
 
     /// Replacing the options does not move `value`: call RefreshShownValue (the Add/Clear calls do).
@@ -47,8 +47,7 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
     // Loading sets the value silently; the caption is refreshed when the dropdown starts.
-    WL_FIELDS(Dropdown, engine::Selectable, options, captionText, captionImage, ("value", value, SetValueWithoutNotify),
-              onValueChanged)
+    WL_FIELDS(Dropdown)
 
 protected:
     void Start() override;

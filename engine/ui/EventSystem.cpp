@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -16,6 +16,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 namespace {
@@ -277,3 +278,7 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
 }
 
 }  // namespace engine
+
+WL_DEFINE_FIELDS(engine::EventSystem, engine::Behaviour, pixelDragThreshold)
+
+WL_DEFINE_FIELDS(engine::Mask, engine::Behaviour, showMaskGraphic)

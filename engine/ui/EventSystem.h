@@ -50,7 +50,7 @@ public:
     /// Processes the touches of this frame (the frame-start hook calls it).
     void Process();
 
-    WL_FIELDS(EventSystem, engine::Behaviour, pixelDragThreshold)
+    WL_FIELDS(EventSystem)
 
 protected:
     void OnEnable() override;

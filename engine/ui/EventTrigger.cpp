@@ -1,4 +1,5 @@
 #include "engine/ui/EventTrigger.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 
@@ -11,3 +12,6 @@ void EventTrigger::Deliver(EventTriggerType type, BaseEventData& eventData) {
 }
 
 }  // namespace engine
+
+WL_DEFINE_RECORD(engine::EventTrigger::Entry, eventID, callback)
+WL_DEFINE_FIELDS(engine::EventTrigger, engine::Behaviour, triggers)

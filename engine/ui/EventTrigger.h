@@ -47,7 +47,7 @@ public:
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
         UiEvent<BaseEventData&> callback;
-        WL_RECORD(Entry, eventID, callback)
+        WL_FIELDS(Entry)
     };
     std::vector<Entry> triggers;
 
@@ -64,7 +64,8 @@ public:
     void OnEndDrag(PointerEventData& eventData) override { Deliver(EventTriggerType::EndDrag, eventData); }
     void OnDrop(PointerEventData& eventData) override { Deliver(EventTriggerType::Drop, eventData); }
 
-    WL_FIELDS(EventTrigger, engine::Behaviour, triggers)
+    WL_FIELDS(EventTrigger)
+    private:
 
     void Deliver(EventTriggerType type, BaseEventData& eventData);
 };

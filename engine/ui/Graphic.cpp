@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 
@@ -26,3 +27,5 @@ void Image::set_sprite(const std::string& name) {
 void Image::set_fillAmount(float value) { fillAmount_ = std::clamp(value, 0.0f, 1.0f); }
 
 }  // namespace engine
+
+WL_DEFINE_FIELDS(engine::Graphic, engine::Behaviour, color, raycastTarget)

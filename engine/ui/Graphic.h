@@ -2,7 +2,7 @@
 // Something drawn on a canvas, and a target of pointer hits when `raycastTarget` is set. Headless nothing is
 // drawn; the state is what a front end would draw.
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Reflection.h"
 
 namespace engine {
@@ -28,7 +28,8 @@ public:
     /// The alpha as drawn: colour, transition and canvas groups.
     float drawnAlpha() const;
 
-    WL_FIELDS(Graphic, engine::Behaviour, color, raycastTarget)
+    WL_FIELDS(Graphic)
+    private:
 
     float canvasAlpha_ = 1.0f;
 };

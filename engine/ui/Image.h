@@ -28,8 +28,8 @@ public:
     float fillAmount() const { return fillAmount_; }
     void set_fillAmount(float value);
 
-    WL_FIELDS(Image, engine::Graphic, ("sprite", sprite, set_sprite), type, fillMethod, fillOrigin, fillClockwise,
-              ("fillAmount", fillAmount, set_fillAmount), preserveAspect)
+    WL_FIELDS(Image)
+    private:
 
     std::string sprite_;
     float fillAmount_ = 1.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 namespace {
@@ -61,3 +62,5 @@ void InputField::OnDisable() {
 }
 
 }  // namespace engine
+
+WL_DEFINE_FIELDS(engine::InputField, engine::Selectable, textComponent, placeholder, characterLimit, ("text", text, SetTextWithoutNotify), onValueChanged, onEndEdit)

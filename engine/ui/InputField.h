@@ -33,8 +33,7 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
 
-    WL_FIELDS(InputField, engine::Selectable, textComponent, placeholder, characterLimit,
-              ("text", text, SetTextWithoutNotify), onValueChanged, onEndEdit)
+    WL_FIELDS(InputField)
 
 protected:
     void OnEnable() override;

@@ -9,7 +9,7 @@ namespace engine {
 class Mask : public Behaviour {
 public:
     bool showMaskGraphic = true;
-    WL_FIELDS(Mask, engine::Behaviour, showMaskGraphic)
+    WL_FIELDS(Mask)
 };
 
 class RectMask2D : public Behaviour {};

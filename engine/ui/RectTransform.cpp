@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 
@@ -159,3 +160,5 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 }  // namespace engine
+
+WL_DEFINE_FIELDS(engine::RectTransform, engine::Transform, ("anchorMin", anchorMin, set_anchorMin), ("anchorMax", anchorMax, set_anchorMax), ("pivot", pivot, set_pivot), ("sizeDelta", sizeDelta, set_sizeDelta), ("anchoredPosition", anchoredPosition, set_anchoredPosition))

@@ -74,9 +74,8 @@ public:
     RectTransform* parentRect() const;
 
     // In files (the object's "rect"): anchors, pivot and size first, the anchored position last.
-    WL_FIELDS(RectTransform, engine::Transform, ("anchorMin", anchorMin, set_anchorMin),
-              ("anchorMax", anchorMax, set_anchorMax), ("pivot", pivot, set_pivot),
-              ("sizeDelta", sizeDelta, set_sizeDelta), ("anchoredPosition", anchoredPosition, set_anchoredPosition))
+    WL_FIELDS(RectTransform)
+    private:
 
     struct Snapshot;
     glm::vec2 ParentSize() const;

@@ -15,20 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/scene/FieldCodec.h"
 
-WL_TRANSFORM_KIND(engine::RectTransform, "rect")
-WL_COMPONENT(engine::Canvas)
-WL_COMPONENT(engine::CanvasScaler)
-WL_COMPONENT(engine::CanvasGroup)
-WL_COMPONENT(engine::Image)
-WL_COMPONENT(engine::Text)
-WL_COMPONENT(engine::Mask)
-WL_COMPONENT(engine::RectMask2D)
-WL_COMPONENT(engine::Button)
-WL_COMPONENT(engine::Toggle)
-WL_COMPONENT(engine::Slider)
-WL_COMPONENT(engine::Dropdown)
-WL_COMPONENT(engine::InputField)
-WL_COMPONENT(engine::ScrollRect)
-WL_COMPONENT(engine::EventTrigger)
-WL_COMPONENT(engine::EventSystem)
+
+WL_DEFINE_FIELDS(engine::Button, engine::Selectable, onClick)

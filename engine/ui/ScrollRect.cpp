@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 
@@ -133,3 +134,5 @@ void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/) { dragging_ = false;
 void ScrollRect::OnDisable() { dragging_ = false; }
 
 }  // namespace engine
+
+WL_DEFINE_FIELDS(engine::ScrollRect, engine::Behaviour, content, viewport, horizontal, vertical, movementType, inertia, scrollSensitivity, onValueChanged)

@@ -46,8 +46,7 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
 
-    WL_FIELDS(ScrollRect, engine::Behaviour, content, viewport, horizontal, vertical, movementType, inertia,
-              scrollSensitivity, onValueChanged)
+    WL_FIELDS(ScrollRect)
 
 protected:
     void OnDisable() override;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 
@@ -35,3 +36,5 @@ void Button::Click() {
 void Button::OnPointerClick(PointerEventData& /*eventData*/) { Click(); }
 
 }  // namespace engine
+
+WL_DEFINE_FIELDS(engine::Selectable, engine::Behaviour, interactable, targetGraphic)

@@ -32,7 +32,7 @@ public:
     void OnPointerEnter(PointerEventData& eventData) override;
     void OnPointerExit(PointerEventData& eventData) override;
 
-    WL_FIELDS(Selectable, engine::Behaviour, interactable, targetGraphic)
+    WL_FIELDS(Selectable)
 
 protected:
     void OnDisable() override;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 namespace {
@@ -145,3 +146,5 @@ void Slider::OnDrag(PointerEventData& eventData) {
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
 
 }  // namespace engine
+
+WL_DEFINE_FIELDS(engine::Slider, engine::Selectable, fillRect, handleRect, ("direction", direction, set_direction), ("minValue", minValue, LoadMinValue), ("maxValue", maxValue, LoadMaxValue), ("wholeNumbers", wholeNumbers, LoadWholeNumbers), ("value", value, SetValueWithoutNotify), onValueChanged)

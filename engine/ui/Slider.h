@@ -42,10 +42,7 @@ public:
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
 
     // Loading sets the range and value silently.
-    WL_FIELDS(Slider, engine::Selectable, fillRect, handleRect, ("direction", direction, set_direction),
-              ("minValue", minValue, LoadMinValue), ("maxValue", maxValue, LoadMaxValue),
-              ("wholeNumbers", wholeNumbers, LoadWholeNumbers), ("value", value, SetValueWithoutNotify),
-              onValueChanged)
+    WL_FIELDS(Slider)
 
 protected:
     void OnEnable() override;

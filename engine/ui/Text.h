@@ -21,7 +21,7 @@ public:
 
     Text() { color = Color(0.19607843f, 0.19607843f, 0.19607843f, 1.0f); }
 
-    WL_FIELDS(Text, engine::Graphic, text, fontSize, alignment, richText)
+    WL_FIELDS(Text)
 };
 
 }  // namespace engine

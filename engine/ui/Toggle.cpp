@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/ui/Graphic.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 
@@ -26,3 +27,5 @@ void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {
 }
 
 }  // namespace engine
+
+WL_DEFINE_FIELDS(engine::Toggle, engine::Selectable, graphic, ("isOn", isOn, SetIsOnWithoutNotify), onValueChanged)

@@ -20,7 +20,7 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
     // Loading sets the state silently.
-    WL_FIELDS(Toggle, engine::Selectable, graphic, ("isOn", isOn, SetIsOnWithoutNotify), onValueChanged)
+    WL_FIELDS(Toggle)
 
 protected:
     void OnEnable() override;

@@ -30,7 +30,7 @@ namespace engine {
 struct PersistentCall {
     Ref<Component> target;
     std::string method;
-    WL_RECORD(PersistentCall, target, method)
+    WL_FIELDS(PersistentCall)
 };
 
 template <typename... Args>
@@ -141,16 +141,21 @@ private:
 };
 
 /// In files an event is the list of its persistent calls.
+void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& json, ReadContext& context);
+void WritePersistentCalls(const std::vector<PersistentCall>& calls, Json& json, WriteContext& context);
+void CopyPersistentCalls(std::vector<PersistentCall>& target, const std::vector<PersistentCall>& source,
+                         CopyContext& context);
+
 template <typename... Args>
 struct ValueCodec<UiEvent<Args...>> {
     static void Read(UiEvent<Args...>& value, const Json& json, ReadContext& context) {
-        ::engine::Read(value.persistentCalls, json, context);
+        ReadPersistentCalls(value.persistentCalls, json, context);
     }
     static void Write(const UiEvent<Args...>& value, Json& json, WriteContext& context) {
-        ::engine::Write(value.persistentCalls, json, context);
+        WritePersistentCalls(value.persistentCalls, json, context);
     }
     static void Copy(UiEvent<Args...>& target, const UiEvent<Args...>& source, CopyContext& context) {
-        ::engine::Copy(target.persistentCalls, source.persistentCalls, context);
+        CopyPersistentCalls(target.persistentCalls, source.persistentCalls, context);
     }
 };
 

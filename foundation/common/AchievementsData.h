@@ -15,7 +15,7 @@ struct FlatAchievementData {
     Settings::Game::Models::AchievementTypes achievementType{};
     /// The online service's id.
     std::string gpgsKey;
-    WL_RECORD(FlatAchievementData, achievementType, gpgsKey)
+    WL_FIELDS(FlatAchievementData)
 };
 
 struct FloorAchievementData {
@@ -24,7 +24,7 @@ struct FloorAchievementData {
     std::int32_t bound = 0;
     /// The online service's id.
     std::string gpgsKey;
-    WL_RECORD(FloorAchievementData, achievementType, achievementLevel, bound, gpgsKey)
+    WL_FIELDS(FloorAchievementData)
 };
 
 struct AchievementsData {
@@ -36,7 +36,7 @@ struct AchievementsData {
     /// New locked entries: the flat ones, then the floor ones, in array order.
     std::vector<std::shared_ptr<Settings::Game::Models::BaseAchievement>> Achievements() const;
 
-    WL_RECORD(AchievementsData, flatAchievements, floorAchievements)
+    WL_FIELDS(AchievementsData)
 };
 
 }  // namespace Data

@@ -1,4 +1,5 @@
 #include "foundation/common/AirplaneComponentsSettings.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <stdexcept>
 
@@ -32,3 +33,8 @@ std::int32_t GetUpgradeValue(const AirplaneData& airplaneData, AdditionalCompone
 
 }  // namespace Extensions
 }  // namespace Data::Settings
+
+WL_DEFINE_RECORD(Data::Settings::ComponentData, key, value)
+WL_DEFINE_RECORD(Data::Settings::AdditionalComponentsData, key, value)
+WL_DEFINE_RECORD(Data::Settings::AirplaneData, airplane, components, additionalComponents)
+WL_DEFINE_RECORD(Data::Settings::AirplaneComponentsSettings, datas)

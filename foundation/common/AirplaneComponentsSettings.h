@@ -15,21 +15,21 @@ struct ComponentData {
     ::Game::Airplane::Params::AirplaneTagName key = ::Game::Airplane::Params::AirplaneTagName::Null;
     /// Default level.
     std::int32_t value = 0;
-    WL_RECORD(ComponentData, key, value)
+    WL_FIELDS(ComponentData)
 };
 
 struct AdditionalComponentsData {
     ::Game::Airplane::Params::AdditionalComponents key = ::Game::Airplane::Params::AdditionalComponents::Null;
     /// Default level.
     std::int32_t value = 0;
-    WL_RECORD(AdditionalComponentsData, key, value)
+    WL_FIELDS(AdditionalComponentsData)
 };
 
 struct AirplaneData {
     ::Game::Airplane::Params::AirplaneType airplane = ::Game::Airplane::Params::AirplaneType::SPAD_S7;
     std::vector<ComponentData> components;
     std::vector<AdditionalComponentsData> additionalComponents;
-    WL_RECORD(AirplaneData, airplane, components, additionalComponents)
+    WL_FIELDS(AirplaneData)
 };
 
 struct AirplaneComponentsSettings {
@@ -41,7 +41,7 @@ struct AirplaneComponentsSettings {
     /// The first entry for `type`; std::out_of_range naming the asset and the type when there is none.
     const AirplaneData& GetAirplaneData(::Game::Airplane::Params::AirplaneType type) const;
 
-    WL_RECORD(AirplaneComponentsSettings, datas)
+    WL_FIELDS(AirplaneComponentsSettings)
 };
 
 namespace Extensions {

@@ -9,7 +9,7 @@ namespace Common {
 
 class AssetCatalogueInitializer : public engine::Behaviour {
 public:
-    WL_FIELDS(AssetCatalogueInitializer, engine::Behaviour)
+    WL_FIELDS(AssetCatalogueInitializer)
 
 protected:
     void Start() override { SpriteAssets::InitializeAsync(); }

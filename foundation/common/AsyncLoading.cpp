@@ -8,6 +8,7 @@
 #include "foundation/common/AsyncLoader.h"
 #include "foundation/common/PrefabInfo.h"
 #include "foundation/common/SelfDestroyBehaviour.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Common {
 
@@ -103,4 +104,7 @@ void SelfDestroyBehaviour::Start() {
 
 }  // namespace Common
 
-WL_COMPONENT(Common::SelfDestroyBehaviour)
+
+WL_DEFINE_RECORD(Common::PrefabInfo, m_InstantiateOrLoad, fullName, PathName, obj, TransformInfo)
+
+WL_DEFINE_FIELDS(Common::SelfDestroyBehaviour, engine::Behaviour, destroyOnlyComponent, t_delay)

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <unordered_set>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Log.h"
 #include "foundation/settings/MainSettingsManager.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Common {
 
@@ -138,4 +139,5 @@ void AudioMixerController::OnDisable() {
 
 }  // namespace Common
 
-WL_COMPONENT(Common::AudioMixerController)
+
+WL_DEFINE_FIELDS(Common::AudioMixerController, Core::Singleton<AudioMixerController>, audioMixers)

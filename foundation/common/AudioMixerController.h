@@ -66,7 +66,7 @@ public:
     /// True once the slider was set from the saved volume record.
     static bool IsFilledFromRecord(const engine::Slider& slider);
 
-    WL_FIELDS(AudioMixerController, Core::Singleton<AudioMixerController>, audioMixers)
+    WL_FIELDS(AudioMixerController)
 
 protected:
     void Start() override;

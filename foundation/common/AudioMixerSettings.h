@@ -19,7 +19,7 @@ public:
     /// the two slider values as the saved volumes (when they were filled from the saved record).
     void SetActive(bool value);
 
-    WL_RECORD(AudioMixerSettings, soundSlider, musicSlider)
+    WL_FIELDS(AudioMixerSettings)
 };
 
 }  // namespace Common

@@ -1,4 +1,5 @@
 #include "foundation/common/AverageData.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <stdexcept>
 #include <string>
@@ -31,3 +32,5 @@ void AverageData::FillToAverage(float value) {
 }
 
 }  // namespace Common
+
+WL_DEFINE_RECORD(Common::AverageData, size, pushtick, array, summ, average)

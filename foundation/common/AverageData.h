@@ -33,7 +33,7 @@ public:
     /// Every sample becomes `value`: summ = sample count x value, average = value, pushtick 0.
     void FillToAverage(float value);
 
-    WL_RECORD(AverageData, size, pushtick, array, summ, average)
+    WL_FIELDS(AverageData)
 };
 
 }  // namespace Common

@@ -1,4 +1,5 @@
 #include "foundation/common/CanvasGroupControl.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Common {
 
@@ -31,3 +32,6 @@ void CanvasGroupControl::Apply(const CanvasGroupSettings& settings) {
 }
 
 }  // namespace Common
+
+WL_DEFINE_RECORD(Common::CanvasGroupSettings, Alpha, Interactable, BlockRaycasts)
+WL_DEFINE_RECORD(Common::CanvasGroupControl, CanvasGroup, ShowSettings, HideSettings)

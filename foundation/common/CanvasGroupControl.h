@@ -30,7 +30,7 @@ struct CanvasGroupSettings {
 
     friend bool operator==(const CanvasGroupSettings&, const CanvasGroupSettings&) = default;
 
-    WL_RECORD(CanvasGroupSettings, Alpha, Interactable, BlockRaycasts)
+    WL_FIELDS(CanvasGroupSettings)
 };
 
 namespace Extensions {
@@ -56,7 +56,7 @@ public:
     /// The remembered state, if any.
     const std::optional<CanvasGroupSettings>& CashedSettings() const { return _cashedSettings; }
 
-    WL_RECORD(CanvasGroupControl, CanvasGroup, ShowSettings, HideSettings)
+    WL_FIELDS(CanvasGroupControl)
 
 private:
     void Apply(const CanvasGroupSettings& settings);

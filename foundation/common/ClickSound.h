@@ -26,7 +26,7 @@ public:
     /// Plays the click once ready; before that (or without an audio source) nothing.
     void PlayClick();
 
-    WL_FIELDS(ClickSound, engine::Behaviour, readyDelay)
+    WL_FIELDS(ClickSound)
     WL_METHODS(ClickSound, engine::Behaviour, WL_METHOD(ClickSound, PlayClick))
 
 protected:

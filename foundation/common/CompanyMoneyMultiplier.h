@@ -19,7 +19,7 @@ struct CompanyMoneyMultiplier {
     /// floor(KillScoreMultipliers[index] x killScore), likewise.
     std::int32_t GetKillMoney(int index, float killScore) const;
 
-    WL_RECORD(CompanyMoneyMultiplier, DistanceMultipliers, KillScoreMultipliers)
+    WL_FIELDS(CompanyMoneyMultiplier)
 };
 
 }  // namespace Data

@@ -11,6 +11,7 @@
 #include "foundation/common/MissionDescriptionContainer.h"
 #include "foundation/common/PanelShowFlightsConfig.h"
 #include "foundation/common/RewardedMoneyTable.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Data {
 namespace {
@@ -79,3 +80,17 @@ bool PanelShowFlightsConfig::IsCorrectFlightToShow(std::int32_t flightCount) con
 }
 
 }  // namespace Data::Corvessa
+
+WL_DEFINE_RECORD(Data::FlatAchievementData, achievementType, gpgsKey)
+WL_DEFINE_RECORD(Data::FloorAchievementData, achievementType, achievementLevel, bound, gpgsKey)
+WL_DEFINE_RECORD(Data::AchievementsData, flatAchievements, floorAchievements)
+
+WL_DEFINE_RECORD(Data::CompanyMoneyMultiplier, DistanceMultipliers, KillScoreMultipliers)
+
+WL_DEFINE_RECORD(Data::MissionDescription, header, icon, description)
+WL_DEFINE_RECORD(Data::MissionDescriptionContainer, data)
+
+WL_DEFINE_RECORD(Data::Corvessa::PanelShowFlightsConfig, flightsToShowPanel)
+
+WL_DEFINE_RECORD(Data::RewardedMoneyList, amounts)
+WL_DEFINE_RECORD(Data::RewardedMoneyTable, levels)

@@ -14,7 +14,7 @@ public:
     /// Missing (destroyed or empty) entries are skipped.
     std::vector<engine::Ref<engine::GameObject>> Objects;
 
-    WL_FIELDS(DisableObjects, engine::Behaviour, Objects)
+    WL_FIELDS(DisableObjects)
 
 protected:
     void OnEnable() override;

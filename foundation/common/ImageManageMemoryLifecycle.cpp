@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "foundation/common/AssetCatalogueInitializer.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Common {
 
@@ -36,5 +37,7 @@ void ImageManageMemoryLifecycle::OnDisable() {
 
 }  // namespace Common
 
-WL_COMPONENT(Common::ImageManageMemoryLifecycle)
-WL_COMPONENT(Common::AssetCatalogueInitializer)
+
+WL_DEFINE_FIELDS(Common::AssetCatalogueInitializer, engine::Behaviour)
+
+WL_DEFINE_FIELDS(Common::ImageManageMemoryLifecycle, engine::Behaviour, image, spriteReference)

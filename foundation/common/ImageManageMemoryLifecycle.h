@@ -22,7 +22,7 @@ public:
     /// The load of the current showing; empty while disabled.
     const SpriteAssets::Handle& Handle() const { return _handle; }
 
-    WL_FIELDS(ImageManageMemoryLifecycle, engine::Behaviour, image, spriteReference)
+    WL_FIELDS(ImageManageMemoryLifecycle)
 
 protected:
     void OnEnable() override;

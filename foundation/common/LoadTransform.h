@@ -18,7 +18,7 @@ struct LoadTransform {
         glm::vec3 euler{0.0f, 0.0f, 0.0f};
         /// `quaternion` as a rotation.
         glm::quat Rotation() const { return glm::quat(quaternion.w, quaternion.x, quaternion.y, quaternion.z); }
-        WL_RECORD(LoadQueaternion, quaternion, euler)
+        WL_FIELDS(LoadQueaternion)
     };
 
     /// Parent of the instance; may be empty.
@@ -27,7 +27,7 @@ struct LoadTransform {
     glm::vec3 position{0.0f, 0.0f, 0.0f};
     LoadQueaternion queaternion;
 
-    WL_RECORD(LoadTransform, transform, position, queaternion)
+    WL_FIELDS(LoadTransform)
 };
 
 }  // namespace Common

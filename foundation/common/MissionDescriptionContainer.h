@@ -12,7 +12,7 @@ struct MissionDescription {
     /// Sprite name.
     std::string icon;
     std::string description;
-    WL_RECORD(MissionDescription, header, icon, description)
+    WL_FIELDS(MissionDescription)
 };
 
 struct MissionDescriptionContainer {
@@ -23,7 +23,7 @@ struct MissionDescriptionContainer {
     /// The mission's texts; an index outside the array throws std::out_of_range naming the asset.
     const MissionDescription& Get(int missionIndex) const;
 
-    WL_RECORD(MissionDescriptionContainer, data)
+    WL_FIELDS(MissionDescriptionContainer)
 };
 
 }  // namespace Data

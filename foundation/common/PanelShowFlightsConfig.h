@@ -15,7 +15,7 @@ struct PanelShowFlightsConfig {
     /// True when `flightCount` is one of the configured counts.
     bool IsCorrectFlightToShow(std::int32_t flightCount) const;
 
-    WL_RECORD(PanelShowFlightsConfig, flightsToShowPanel)
+    WL_FIELDS(PanelShowFlightsConfig)
 };
 
 }  // namespace Data::Corvessa

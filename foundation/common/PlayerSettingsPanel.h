@@ -16,7 +16,7 @@ public:
     /// May be absent.
     engine::Ref<engine::Toggle> aimActivationToggle;
 
-    WL_FIELDS(PlayerSettingsPanel, Common::SoundSettingsPanel, aimActivationToggle)
+    WL_FIELDS(PlayerSettingsPanel)
 
 protected:
     /// In place of the base's start: `audioSettings.Initialize()`, then the switch.

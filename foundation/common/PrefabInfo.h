@@ -34,7 +34,7 @@ struct PrefabInfo {
     /// The name of a template: the last part of its path.
     static std::string TemplateName(const engine::TemplateRef& ref);
 
-    WL_RECORD(PrefabInfo, m_InstantiateOrLoad, fullName, PathName, obj, TransformInfo)
+    WL_FIELDS(PrefabInfo)
 };
 
 }  // namespace Common

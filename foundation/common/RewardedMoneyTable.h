@@ -10,7 +10,7 @@ namespace Data {
 
 struct RewardedMoneyList {
     std::vector<std::int32_t> amounts;
-    WL_RECORD(RewardedMoneyList, amounts)
+    WL_FIELDS(RewardedMoneyList)
 };
 
 struct RewardedMoneyTable {
@@ -23,7 +23,7 @@ struct RewardedMoneyTable {
     /// An empty table or an empty list throws std::out_of_range naming the asset.
     std::int32_t GetRewardedMoney(int progressLevel) const;
 
-    WL_RECORD(RewardedMoneyTable, levels)
+    WL_FIELDS(RewardedMoneyTable)
 };
 
 }  // namespace Data

@@ -12,7 +12,7 @@ public:
     /// Sets the anchors from the current screen; logs an error when the object has no RectTransform.
     void Apply();
 
-    WL_FIELDS(SafeArea, engine::Behaviour)
+    WL_FIELDS(SafeArea)
 
 protected:
     void Awake() override { Apply(); }

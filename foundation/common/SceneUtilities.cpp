@@ -11,6 +11,7 @@
 #include "foundation/common/DisableObjects.h"
 #include "foundation/common/SafeArea.h"
 #include "foundation/common/SetTargetFPS.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Common {
 
@@ -61,7 +62,11 @@ void DisableObjects::OnEnable() {
 
 }  // namespace Common
 
-WL_COMPONENT(Common::SafeArea)
-WL_COMPONENT(Common::SetTargetFPS)
-WL_COMPONENT(Common::ClickSound)
-WL_COMPONENT(Common::DisableObjects)
+
+WL_DEFINE_FIELDS(Common::ClickSound, engine::Behaviour, readyDelay)
+
+WL_DEFINE_FIELDS(Common::DisableObjects, engine::Behaviour, Objects)
+
+WL_DEFINE_FIELDS(Common::SafeArea, engine::Behaviour)
+
+WL_DEFINE_FIELDS(Common::SetTargetFPS, engine::Behaviour, targetFrameRate)

@@ -13,7 +13,7 @@ public:
     /// Seconds of game time after start; 0: never.
     float t_delay = 0.0f;
 
-    WL_FIELDS(SelfDestroyBehaviour, engine::Behaviour, destroyOnlyComponent, t_delay)
+    WL_FIELDS(SelfDestroyBehaviour)
 
 protected:
     void Start() override;

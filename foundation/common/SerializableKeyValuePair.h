@@ -1,13 +1,13 @@
 #pragma once
-// A designer-set key and value. Concrete pairs derive with fixed type arguments; the base's field declaration
-// serves them (a pair that adds fields declares WL_FIELDS(Pair, Base, ...) through an alias of the base):
+// A designer-set key and value. Concrete pairs derive with fixed type arguments; the base's field list serves
+// them. Being a template, its field list stands in this header, so only sources that read pairs include it:
 //
 //   struct SectionHighlight : Common::SerializableKeyValuePair<ShopSection, bool> {};
 //
 // JSON form: {"key": ..., "value": ...}.
 #include <utility>
 
-#include "engine/scene/Reflection.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Common {
 
@@ -21,11 +21,19 @@ public:
     const TKey& Key() const { return key; }
     const TValue& Value() const { return value; }
 
-    WL_FIELDS(SerializableKeyValuePair, void, key, value)
+    WL_FIELDS(SerializableKeyValuePair)
 
 protected:
     TKey key{};
     TValue value{};
 };
+
+template <typename TKey, typename TValue>
+const engine::RecordInfo& SerializableKeyValuePair<TKey, TValue>::WlRecord() {
+    using Pair = SerializableKeyValuePair<TKey, TValue>;
+    static const engine::RecordInfo info = engine::MakeRecordInfo<Pair, void>(
+        {engine::FieldOf<Pair, &Pair::key>("key"), engine::FieldOf<Pair, &Pair::value>("value")});
+    return info;
+}
 
 }  // namespace Common

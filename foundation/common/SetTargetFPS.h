@@ -10,7 +10,7 @@ public:
     /// Frames per second.
     int targetFrameRate = 60;
 
-    WL_FIELDS(SetTargetFPS, engine::Behaviour, targetFrameRate)
+    WL_FIELDS(SetTargetFPS)
 
 protected:
     void Start() override;

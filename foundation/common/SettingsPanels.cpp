@@ -6,6 +6,7 @@
 #include "foundation/common/PlayerSettingsPanel.h"
 #include "foundation/common/SoundSettingsPanel.h"
 #include "foundation/settings/MainSettingsManager.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Common {
 
@@ -117,5 +118,9 @@ void PlayerSettingsPanel::OnDestroy() {
 
 }  // namespace Common
 
-WL_COMPONENT(Common::SoundSettingsPanel)
-WL_COMPONENT(Common::PlayerSettingsPanel)
+
+WL_DEFINE_RECORD(Common::AudioMixerSettings, soundSlider, musicSlider)
+
+WL_DEFINE_FIELDS(Common::PlayerSettingsPanel, Common::SoundSettingsPanel, aimActivationToggle)
+
+WL_DEFINE_FIELDS(Common::SoundSettingsPanel, engine::Behaviour, audioSettings)

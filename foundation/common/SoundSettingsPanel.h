@@ -15,7 +15,7 @@ public:
     void Show();
     void Hide();
 
-    WL_FIELDS(SoundSettingsPanel, engine::Behaviour, audioSettings)
+    WL_FIELDS(SoundSettingsPanel)
     WL_METHODS(SoundSettingsPanel, engine::Behaviour, WL_METHOD(SoundSettingsPanel, Show),
                WL_METHOD(SoundSettingsPanel, Hide))
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteCatalogue.h"
 

@@ -1,4 +1,5 @@
 #include "foundation/common/Timer.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <algorithm>
 
@@ -68,4 +69,5 @@ void Timer::OnDisable() {
 
 }  // namespace Common
 
-WL_COMPONENT(Common::Timer)
+
+WL_DEFINE_FIELDS(Common::Timer, engine::Behaviour, stopOnTimeEnd)

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/core/Signal.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Reflection.h"
 #include "foundation/common/DateText.h"
 
@@ -49,7 +49,7 @@ public:
     /// The repeating step: Value = Value - 1 s, then `onTimeTick`.
     void Tick();
 
-    WL_FIELDS(Timer, engine::Behaviour, stopOnTimeEnd)
+    WL_FIELDS(Timer)
     WL_METHODS(Timer, engine::Behaviour, WL_METHOD(Timer, Tick))
 
 protected:

@@ -6,7 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 
 namespace Common::Extensions {
 

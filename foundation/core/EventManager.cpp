@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 
 namespace Core {
 namespace {

@@ -1,4 +1,5 @@
 #include "foundation/core/Initializer.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -39,4 +40,5 @@ void Initializer::Start() {
 
 }  // namespace Core
 
-WL_COMPONENT(Core::Initializer)
+
+WL_DEFINE_FIELDS(Core::Initializer, engine::Behaviour, controllers, useSortingOrder, initOnStart)

@@ -25,7 +25,7 @@ public:
     /// Run the list when this component starts (designer-set).
     bool initOnStart = true;
 
-    WL_FIELDS(Initializer, engine::Behaviour, controllers, useSortingOrder, initOnStart)
+    WL_FIELDS(Initializer)
 
 public:
     /// Runs the list (see above).

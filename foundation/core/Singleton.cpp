@@ -1,6 +1,7 @@
 #include "foundation/core/Singleton.h"
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Core::detail {
 namespace {
@@ -11,3 +12,5 @@ engine::StaticReset reset{[] { ++generation; }};
 std::uint64_t SingletonGeneration() { return generation; }
 
 }  // namespace Core::detail
+
+WL_DEFINE_FIELDS(Core::SingletonBase, engine::Behaviour, _dontDestroy)

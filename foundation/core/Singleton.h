@@ -28,8 +28,17 @@ namespace detail {
 std::uint64_t SingletonGeneration();
 }  // namespace detail
 
+/// What every singleton shares, whatever its type: the designer field.
+class SingletonBase : public engine::Behaviour {
+public:
+    /// When set, the registered instance's object persists across scene loads (designer-set).
+    bool _dontDestroy = false;
+
+    WL_FIELDS(SingletonBase)
+};
+
 template <typename T>
-class Singleton : public engine::Behaviour {
+class Singleton : public SingletonBase {
 public:
     /// The registered instance, or nullptr when there is none (never registered, or destroyed).
     static T* Instance() {
@@ -44,11 +53,6 @@ public:
         const auto& slot = Slot();
         return slot.generation == detail::SingletonGeneration() && slot.instance.Get() == this;
     }
-
-    /// When set, the registered instance's object persists across scene loads (designer-set).
-    bool _dontDestroy = false;
-
-    WL_FIELDS(Singleton, engine::Behaviour, _dontDestroy)
 
 protected:
     /// This component as T; marks its object persistent when `_dontDestroy` is set.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "foundation/settings/RecordHooks.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Menu::Settings {
 namespace {
@@ -51,4 +52,5 @@ void GameLoadParams::SetUp(const GameSettings& launch) {
 
 }  // namespace Menu::Settings
 
-WL_COMPONENT(Menu::Settings::GameLoadParams)
+
+WL_DEFINE_FIELDS(Menu::Settings::GameLoadParams, Core::Singleton<GameLoadParams>, sortId, settings)

@@ -23,7 +23,7 @@ public:
     /// The launch record (designer-set initial launch).
     GameSettings settings;
 
-    WL_FIELDS(GameLoadParams, Core::Singleton<GameLoadParams>, sortId, settings)
+    WL_FIELDS(GameLoadParams)
 
 public:
     std::int16_t SortId() const override { return sortId; }

@@ -5,6 +5,7 @@
 
 #include "foundation/launch/GameLoadParams.h"
 #include "foundation/launch/LaunchRecords.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Menu::Settings {
 
@@ -74,3 +75,5 @@ void GameModifiers::Refresh() {
 }
 
 }  // namespace Menu::Settings
+
+WL_DEFINE_RECORD(Menu::Settings::GameModifiers, values)

@@ -49,7 +49,7 @@ public:
 
     friend bool operator==(const GameModifiers&, const GameModifiers&) = default;
 
-    WL_RECORD(GameModifiers, values)
+    WL_FIELDS(GameModifiers)
 };
 
 }  // namespace Menu::Settings

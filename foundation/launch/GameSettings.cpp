@@ -1,6 +1,8 @@
 #include "foundation/launch/GameSettings.h"
+#include <nlohmann/json.hpp>
 
 #include "foundation/launch/LaunchRecords.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Menu::Settings {
 
@@ -118,3 +120,5 @@ void ValueCodec<ConstructorModeInfo>::Write(const ConstructorModeInfo& value, Js
 }
 
 }  // namespace engine
+
+WL_DEFINE_RECORD(Menu::Settings::GameSettings, gameMode, storyMode, modifiers, airplane, wingsPairData)

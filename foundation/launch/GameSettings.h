@@ -77,7 +77,7 @@ public:
     AirplaneType airplane = AirplaneType::SPAD_S7;
     ::Settings::Game::Models::ConstructorModeInfo wingsPairData;
 
-    WL_RECORD(GameSettings, gameMode, storyMode, modifiers, airplane, wingsPairData)
+    WL_FIELDS(GameSettings)
 };
 
 }  // namespace Menu::Settings

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Log.h"
 #include "foundation/launch/IMenuStartScreen.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Menu::Settings {
 namespace {
@@ -51,4 +52,5 @@ void MenuLoadParams::Initialize() {
 
 }  // namespace Menu::Settings
 
-WL_COMPONENT(Menu::Settings::MenuLoadParams)
+
+WL_DEFINE_FIELDS(Menu::Settings::MenuLoadParams, Core::Singleton<MenuLoadParams>, sortOrder, menuUiStartPanel, modeSelectPanelObject, mapObject, hangarObject, constructorPanelObject)

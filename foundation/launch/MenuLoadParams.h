@@ -34,8 +34,7 @@ public:
     /// The constructor panel; its parent object is activated first.
     engine::Ref<engine::GameObject> constructorPanelObject;
 
-    WL_FIELDS(MenuLoadParams, Core::Singleton<MenuLoadParams>, sortOrder, menuUiStartPanel, modeSelectPanelObject,
-              mapObject, hangarObject, constructorPanelObject)
+    WL_FIELDS(MenuLoadParams)
 
 public:
     std::int16_t SortId() const override { return sortOrder; }

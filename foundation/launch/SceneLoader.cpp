@@ -1,6 +1,6 @@
 #include "foundation/launch/SceneLoader.h"
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/launch/GameLoadParams.h"
 
@@ -37,5 +37,3 @@ void SceneLoader::LoadScene(SceneOrder scene, const Action& beforeLoadAct) {
 void SceneLoader::SetLoadFunction(std::function<void(int index)> load) { LoadFunction() = std::move(load); }
 
 }  // namespace Core
-
-WL_COMPONENT(Core::SceneLoader)

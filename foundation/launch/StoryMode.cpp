@@ -1,6 +1,7 @@
 #include "foundation/launch/StoryMode.h"
 
 #include "foundation/launch/LaunchRecords.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Menu::Settings {
 
@@ -50,3 +51,5 @@ bool StoryMode::SetCompanyMode(CompanyMode value, GameMode gameMode) {
 }
 
 }  // namespace Menu::Settings
+
+WL_DEFINE_RECORD(Menu::Settings::StoryMode, companyMode, num)

@@ -48,7 +48,7 @@ public:
         return a.companyMode == b.companyMode && a.num == b.num;
     }
 
-    WL_RECORD(StoryMode, companyMode, num)
+    WL_FIELDS(StoryMode)
 };
 
 }  // namespace Menu::Settings

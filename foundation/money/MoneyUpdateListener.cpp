@@ -1,6 +1,7 @@
 #include "foundation/money/MoneyUpdateListener.h"
 
 #include "foundation/money/MoneyUpdateSource.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Money {
 
@@ -40,4 +41,5 @@ engine::Text* MoneyUpdateListener::Display() {
 
 }  // namespace Money
 
-WL_COMPONENT(Money::MoneyUpdateListener)
+
+WL_DEFINE_FIELDS(Money::MoneyUpdateListener, engine::Behaviour)

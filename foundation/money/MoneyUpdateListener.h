@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Reflection.h"
 #include "engine/ui/Text.h"
 
@@ -27,7 +27,7 @@ public:
     void UpdateValue(const std::string& value);
     bool IsSubscribed() const { return subscribed_; }
 
-    WL_FIELDS(MoneyUpdateListener, engine::Behaviour)
+    WL_FIELDS(MoneyUpdateListener)
 
 protected:
     void OnEnable() override;

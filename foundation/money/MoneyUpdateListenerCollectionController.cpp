@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "foundation/money/MoneyUpdateListener.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Money {
 
@@ -12,4 +13,5 @@ void MoneyUpdateListenerCollectionController::Initialize() {
 
 }  // namespace Money
 
-WL_COMPONENT(Money::MoneyUpdateListenerCollectionController)
+
+WL_DEFINE_FIELDS(Money::MoneyUpdateListenerCollectionController, Core::Singleton<MoneyUpdateListenerCollectionController>, sortId)

@@ -15,8 +15,7 @@ public:
     /// Designer-set position in a sorted start-up list.
     std::int16_t sortId = 0;
 
-    WL_FIELDS(MoneyUpdateListenerCollectionController, Core::Singleton<MoneyUpdateListenerCollectionController>,
-              sortId)
+    WL_FIELDS(MoneyUpdateListenerCollectionController)
 
 public:
     std::int16_t SortId() const override { return sortId; }

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Log.h"
 #include "foundation/settings/CurrentRecords.h"
 #include "foundation/settings/GameSettings.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Money {
 namespace {
@@ -75,4 +76,5 @@ void MoneyUpdateSource::Initialize() { MoneyUpdate(); }
 
 }  // namespace Money
 
-WL_COMPONENT(Money::MoneyUpdateSource)
+
+WL_DEFINE_FIELDS(Money::MoneyUpdateSource, Core::Singleton<MoneyUpdateSource>, sortId)

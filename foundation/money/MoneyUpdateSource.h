@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Signal.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Reflection.h"
 #include "foundation/core/IInitializableController.h"
 #include "foundation/core/Singleton.h"
@@ -62,7 +62,7 @@ public:
     /// Designer-set position in a sorted start-up list.
     std::int16_t sortId = 0;
 
-    WL_FIELDS(MoneyUpdateSource, Core::Singleton<MoneyUpdateSource>, sortId)
+    WL_FIELDS(MoneyUpdateSource)
 
 public:
     std::int16_t SortId() const override { return sortId; }

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "foundation/settings/CurrentRecords.h"

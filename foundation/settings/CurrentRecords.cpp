@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "foundation/settings/AudioSettings.h"
 #include "foundation/settings/GameSettings.h"
 

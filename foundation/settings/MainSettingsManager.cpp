@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferencesStore.h"
 #include "foundation/core/EventManager.h"
@@ -14,6 +14,7 @@
 #include "foundation/settings/DataManager.h"
 #include "foundation/settings/RecordHooks.h"
 #include "foundation/settings/SaveRequests.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Settings {
 namespace {
@@ -313,4 +314,5 @@ void MainSettingsManager::RewriteLocal(const CloudSettings& cloud) {
 
 }  // namespace Settings
 
-WL_COMPONENT(Settings::MainSettingsManager)
+
+WL_DEFINE_FIELDS(Settings::MainSettingsManager, Core::Singleton<MainSettingsManager>, sortId, versionKey, settingsKey, audioSettingsKey, defaultAirplanesSettings)

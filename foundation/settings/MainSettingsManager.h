@@ -25,7 +25,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "engine/core/Signal.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Reflection.h"
 #include "foundation/common/AirplaneComponentsSettings.h"
@@ -82,8 +82,7 @@ public:
     /// Default upgrade levels per airplane, read when airplane records are created.
     engine::AssetRef<Data::Settings::AirplaneComponentsSettings> defaultAirplanesSettings;
 
-    WL_FIELDS(MainSettingsManager, Core::Singleton<MainSettingsManager>, sortId, versionKey, settingsKey,
-              audioSettingsKey, defaultAirplanesSettings)
+    WL_FIELDS(MainSettingsManager)
 
 public:
     std::int16_t SortId() const override { return sortId; }

@@ -2,7 +2,7 @@
 // An event carried by a saved record. It is not part of the record's value: a copy of the record starts
 // without handlers, so a copied record (the last cloud copy read, a rewritten local record) never calls the
 // handlers that were subscribed to the original.
-#include "engine/core/Signal.h"
+#include "engine/base/Signal.h"
 
 namespace Settings {
 

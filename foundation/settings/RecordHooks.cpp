@@ -1,6 +1,6 @@
 #include "foundation/settings/RecordHooks.h"
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 
 namespace Settings {
 namespace {

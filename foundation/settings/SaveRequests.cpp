@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 
 namespace Settings {
 namespace {

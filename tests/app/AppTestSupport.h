@@ -14,6 +14,9 @@
 
 namespace app_test {
 
+/// Registers the test-only components of these tests (the test main calls it).
+void RegisterComponents();
+
 namespace fs = std::filesystem;
 
 /// A fresh folder, removed with its contents at the end of the test.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/scene/DataAssets.h"
 #include "foundation/common/AchievementsData.h"
 #include "foundation/common/AirplaneComponentsSettings.h"

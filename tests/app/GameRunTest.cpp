@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "foundation/money/MoneyUpdateSource.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/LogCapture.h"

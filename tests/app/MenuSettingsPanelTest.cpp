@@ -12,7 +12,7 @@
 #include "engine/scene/DataAssets.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/UiDriver.h"
+#include "engine/driver/UiDriver.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/EngineFixture.h"

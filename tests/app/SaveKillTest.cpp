@@ -20,9 +20,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "app/Game.h"
 #include "engine/core/Component.h"
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/scene/Reflection.h"
 #include "foundation/money/MoneyUpdateSource.h"
 #include "foundation/settings/MainSettingsManager.h"
@@ -39,9 +40,10 @@ protected:
     }
 };
 
+void RegisterComponents() { engine::RegisterComponentTypes<ProgressTicker>(); }
+
 }  // namespace app_test
 
-WL_COMPONENT(app_test::ProgressTicker)
 
 namespace {
 

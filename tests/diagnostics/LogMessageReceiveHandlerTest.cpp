@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "diagnostics/log_client/LogMessageReceiveHandler.h"
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Clock.h"
 #include "tests/support/LogCapture.h"
 

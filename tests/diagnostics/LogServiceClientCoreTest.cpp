@@ -7,7 +7,7 @@
 
 #include "diagnostics/log_client/IUserSettingsProvider.h"
 #include "diagnostics/log_client/LogServiceClientCore.h"
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Clock.h"
 #include "tests/diagnostics/TestLogServer.h"
 #include "tests/support/LogCapture.h"

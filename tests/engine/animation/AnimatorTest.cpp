@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "tests/support/EngineFixture.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace animator_test {
 using namespace engine;
@@ -23,12 +25,12 @@ public:
     void OnStateExit(Animator&, const AnimatorStateInfo&, int) override {
         calls.push_back("exit " + std::to_string(stage));
     }
-    WL_FIELDS(StageHandler, engine::StateMachineBehaviour, stage)
+    WL_FIELDS(StageHandler)
 };
+WL_DEFINE_FIELDS(StageHandler, engine::StateMachineBehaviour, stage)
 
 }  // namespace animator_test
 
-WL_STATE_BEHAVIOUR(animator_test::StageHandler)
 
 namespace {
 using namespace engine;
@@ -50,6 +52,7 @@ class Animators : public testing_support::EngineFixture {
 public:
     void SetUp() override {
         EngineFixture::SetUp();
+        RegisterStateBehaviours<animator_test::StageHandler>();
         calls.clear();
         auto data = std::make_shared<AnimatorController>(FromJson<AnimatorController>(Json::parse(kController)));
         animator = Make("Airplane")->AddComponent<Animator>();

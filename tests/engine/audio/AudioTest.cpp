@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/VideoPlayer.h"
 #include "tests/support/EngineFixture.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace {
 using namespace engine;

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Clock.h"
 
 namespace {

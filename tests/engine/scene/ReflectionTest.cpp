@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ObjectFile.h"
 #include "engine/scene/Resources.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace scene_test {
 namespace {

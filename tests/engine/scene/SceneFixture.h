@@ -24,7 +24,13 @@ public:
         if (!scratch_.empty()) std::filesystem::remove_all(scratch_);
     }
 
-    static std::string DataRoot() { return std::string(WINGLINE_SOURCE_DIR) + "/tests/engine/scene/data"; }
+    static std::string DataRoot() {
+        // Reserved first: gcc 12 wrongly warns that concatenating two literals overruns the short-string buffer.
+        std::string root;
+        root.reserve(256);
+        root.append(WINGLINE_SOURCE_DIR).append("/tests/engine/scene/data");
+        return root;
+    }
 
     /// Switches the assets folder to a fresh scratch folder (once) and writes `text` at `relative` in it.
     void WriteAsset(const std::string& relative, const std::string& text) {

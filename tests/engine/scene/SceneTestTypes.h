@@ -7,11 +7,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/Reflection.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/scene/AssetRef.h"
 
 namespace scene_test {
 
 /// What the probes saw, in order ("Awake:A", "OnEnable:A", ...).
 std::vector<std::string>& Events();
+
+/// Registers the test components below (the test main calls it).
+void RegisterComponents();
 
 enum class Mode { Idle = 0, Climb = 3, Dive = 7 };
 WL_ENUM(Mode, Idle, Climb, Dive)
@@ -21,14 +27,14 @@ struct Offset {
     float x = 0.0f;
     float y = 0.0f;
     bool operator==(const Offset&) const = default;
-    WL_RECORD(Offset, x, y)
+    WL_FIELDS(Offset)
 };
 
 struct Settings {
     std::string title;
     std::vector<int> levels;
     Offset offset;
-    WL_RECORD(Settings, title, levels, offset)
+    WL_FIELDS(Settings)
 };
 
 class Probe : public engine::Behaviour {
@@ -36,7 +42,7 @@ public:
     std::string id;
     engine::Ref<engine::GameObject> target;
     engine::Ref<Probe> peer;
-    WL_FIELDS(Probe, engine::Behaviour, id, target, peer)
+    WL_FIELDS(Probe)
 
 protected:
     void Awake() override { Events().push_back("Awake:" + Label()); }
@@ -50,13 +56,13 @@ protected:
 class DerivedProbe : public Probe {
 public:
     int extra = 0;
-    WL_FIELDS(DerivedProbe, Probe, extra)
+    WL_FIELDS(DerivedProbe)
 };
 
 class Counter : public engine::Component {
 public:
     int count = 0;
-    WL_FIELDS(Counter, engine::Component, count)
+    WL_FIELDS(Counter)
 };
 
 class Unregistered : public engine::Behaviour {};
@@ -99,9 +105,7 @@ public:
     }
     int sizeSets = 0;
 
-    WL_FIELDS(AllKinds, engine::Behaviour, flag, count, small, big, speed, precise, label, mode, unnamed, v2, v3, v4,
-              cell, turn, colour, curve, list, triple, table, bits, offset, offsets, object, place, probe, objects,
-              settings, effect, ("renamed", renamedMember), ("size", size, set_size))
+    WL_FIELDS(AllKinds)
 
 public:
     int renamedMember = 0;

@@ -1,8 +1,10 @@
 #include "foundation/common/AverageData.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <nlohmann/json.hpp>
 
 namespace {
 

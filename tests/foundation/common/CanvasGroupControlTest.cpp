@@ -1,9 +1,11 @@
 #include "foundation/common/CanvasGroupControl.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/Reflection.h"
 #include "tests/support/EngineFixture.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/Clock.h"
 #include "foundation/common/Errors.h"
 

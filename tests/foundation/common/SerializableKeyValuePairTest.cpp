@@ -1,8 +1,10 @@
 #include "foundation/common/SerializableKeyValuePair.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -4,12 +4,14 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "foundation/launch/GameLoadParams.h"
 #include "foundation/launch/GameSettings.h"
 #include "foundation/settings/CurrentRecords.h"
 #include "foundation/settings/GameSettings.h"
 #include "tests/support/EngineFixture.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace {
 using Game::Params::CompanyMode;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/platform/PreferencesStore.h"
 #include "foundation/settings/AudioSettings.h"
 #include "foundation/settings/CurrentRecords.h"

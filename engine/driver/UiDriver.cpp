@@ -1,7 +1,8 @@
-#include "engine/ui/UiDriver.h"
+#include "engine/driver/UiDriver.h"
 
 #include <cmath>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

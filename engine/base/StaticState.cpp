@@ -1,4 +1,4 @@
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 
 #include <vector>
 

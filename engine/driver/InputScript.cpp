@@ -1,4 +1,4 @@
-#include "engine/input/InputScript.h"
+#include "engine/driver/InputScript.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,10 +6,10 @@
 #include <stdexcept>
 
 #include "engine/core/Runtime.h"
-#include "engine/core/StaticState.h"
+#include "engine/base/StaticState.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
-#include "engine/ui/UiDriver.h"
+#include "engine/driver/UiDriver.h"
 
 namespace engine {
 namespace {

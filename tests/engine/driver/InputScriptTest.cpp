@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
+#include "engine/driver/InputScript.h"
 #include "engine/ui/Button.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
