@@ -1,6 +1,10 @@
 #include "app/Game.h"
 
+#include <signal.h>
+
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -10,6 +14,8 @@
 #include "engine/core/Engine.h"
 #include "engine/driver/InputScript.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolderLock.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferencesStore.h"
 #include "engine/physics/Physics2D.h"
@@ -27,9 +33,47 @@ std::unique_ptr<Diagnostics::LogServiceAttachment> AttachLogService(const std::s
     std::string text;
     const auto path = engine::AssetFolder::DataPath("LogService");
     if (!engine::ReadTextFile(path, text)) throw std::runtime_error("Cannot read the log service settings " + path);
-    auto settings = Diagnostics::LogServiceSettingsFromJson(nlohmann::json::parse(text));
+    nlohmann::json json;
+    try {
+        engine::ParseJsonText(text, json);
+    } catch (const engine::JsonFileError& error) {
+        throw std::runtime_error("The log service settings " + path + ": " + error.what());
+    }
+    auto settings = Diagnostics::LogServiceSettingsFromJson(json);
     return Diagnostics::AttachLogService(address, std::move(settings));
 }
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+void OnQuitSignal(int signal) { quitSignal = signal; }
+
+/// While it lives, SIGINT and SIGTERM ask the frame loop to quit the way the game's own quit does (quit listeners
+/// save). The handler is reset by its first signal, so a second one ends a run that hangs while quitting.
+class QuitOnSignals {
+public:
+    QuitOnSignals() {
+        quitSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = OnQuitSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        ::sigaction(SIGINT, &action, &previousInt_);
+        ::sigaction(SIGTERM, &action, &previousTerm_);
+    }
+    ~QuitOnSignals() {
+        ::sigaction(SIGINT, &previousInt_, nullptr);
+        ::sigaction(SIGTERM, &previousTerm_, nullptr);
+    }
+    QuitOnSignals(const QuitOnSignals&) = delete;
+    QuitOnSignals& operator=(const QuitOnSignals&) = delete;
+
+    /// The signal received, or 0.
+    int Received() const { return quitSignal; }
+
+private:
+    struct sigaction previousInt_ {};
+    struct sigaction previousTerm_ {};
+};
 
 }  // namespace
 
@@ -39,6 +83,9 @@ int RunGame(const Options& options) {
     if (!options.assetsDir.empty()) engine::AssetFolder::SetRoot(std::filesystem::absolute(options.assetsDir).string());
     const auto dataPath = engine::Application::DataPath();
     std::filesystem::create_directories(dataPath);
+    // Held to the end of the run: a second run on the folder would read half-written saves and overwrite ours.
+    const engine::DataFolderLock lock(dataPath);
+    const QuitOnSignals signals;
     if (options.seed) engine::Random::InitState(*options.seed);
 
     auto store = std::make_shared<engine::PreferencesStore>(dataPath / "preferences.json");
@@ -71,6 +118,10 @@ int RunGame(const Options& options) {
         const double secondsLimit = options.seconds ? *options.seconds : -1.0;
         const bool unbounded = frameLimit < 0 && secondsLimit < 0;
         while (!engine::Application::IsQuitRequested()) {
+            if (const int signal = signals.Received()) {
+                engine::Log::Info(std::string("wingline: ") + ::strsignal(signal) + ", quitting");
+                break;
+            }
             if (frameLimit >= 0 && frames >= frameLimit) break;
             if (secondsLimit >= 0 && static_cast<double>(runtime.UnscaledTimeMicros()) * 1e-6 >= secondsLimit - 1e-9)
                 break;

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace app {
@@ -15,7 +16,9 @@ T ParseNumber(const std::string& flag, const std::string& text) {
     return value;
 }
 
-double ParseSeconds(const std::string& flag, const std::string& text) {
+/// Seconds between `minimum` and `maximum`; "inf", "nan" and anything outside are refused with `range` in the message.
+double ParseSeconds(const std::string& flag, const std::string& text, double minimum, double maximum,
+                    const std::string& range) {
     std::size_t used = 0;
     double value = 0;
     try {
@@ -23,9 +26,13 @@ double ParseSeconds(const std::string& flag, const std::string& text) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != text.size() || !(value >= 0)) throw std::invalid_argument("Bad value for " + flag + ": '" + text + "'");
+    if (used != text.size() || !std::isfinite(value) || !(value >= minimum && value <= maximum))
+        throw std::invalid_argument("Bad value for " + flag + ": '" + text + "' (" + range + ")");
     return value;
 }
+
+// The game clock counts whole microseconds in 64 bits.
+constexpr double kMaxRunSeconds = 9.0e12;
 
 }  // namespace
 
@@ -34,7 +41,7 @@ const char* Usage() {
            "  --data-dir DIR      folder of the saved progress (default: $XDG_DATA_HOME/wingline)\n"
            "  --frames N          run N frames, then quit\n"
            "  --seconds S         run S seconds of game frames, then quit\n"
-           "  --frame-time S      seconds per frame (default 0.02)\n"
+           "  --frame-time S      seconds per frame, 0.001 to 1 (default 0.02)\n"
            "  --seed N            seed of the random source\n"
            "  --scene NAME        run the scene of that name instead of the menu\n"
            "  --assets DIR        folder of the scene data and templates (default: the built-in assets)\n"
@@ -55,11 +62,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
         if (flag == "--help" || flag == "-h") options.help = true;
         else if (flag == "--data-dir") options.dataDir = value();
         else if (flag == "--frames") options.frames = ParseNumber<std::int64_t>(flag, value());
-        else if (flag == "--seconds") options.seconds = ParseSeconds(flag, value());
-        else if (flag == "--frame-time") {
-            options.frameTime = static_cast<float>(ParseSeconds(flag, value()));
-            if (options.frameTime <= 0) throw std::invalid_argument("--frame-time must be above 0");
-        } else if (flag == "--seed") options.seed = ParseNumber<std::uint64_t>(flag, value());
+        else if (flag == "--seconds")
+            options.seconds = ParseSeconds(flag, value(), 0, kMaxRunSeconds, "a finite number of seconds, at least 0");
+        else if (flag == "--frame-time")
+            options.frameTime = static_cast<float>(ParseSeconds(flag, value(), 0.001, 1.0, "seconds from 0.001 to 1"));
+        else if (flag == "--seed") options.seed = ParseNumber<std::uint64_t>(flag, value());
         else if (flag == "--scene") options.scene = value();
         else if (flag == "--assets") options.assetsDir = value();
         else if (flag == "--input") options.inputScript = value();

@@ -10,10 +10,11 @@ namespace app {
 struct Options {
     /// Folder of the saved progress (preferences store) and logs.
     std::string dataDir;
-    /// How long to run: a number of frames, or seconds of unscaled time. Neither: until the game quits.
+    /// How long to run: a number of frames, or a finite number of seconds of unscaled time. Neither: until the
+    /// game quits.
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
-    /// Seconds of one frame.
+    /// Seconds of one frame (0.001 to 1).
     float frameTime = 0.02f;
     std::optional<std::uint64_t> seed;
     /// Scene to run by name (default: the first scene of the list, the menu).

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Runtime.h"
 #include "engine/base/StaticState.h"
 #include "engine/input/Input.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 #include "engine/driver/UiDriver.h"
 
@@ -179,13 +181,14 @@ InputScript InputScript::Parse(const nlohmann::json& json, const std::string& so
 }
 
 InputScript InputScript::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("Input script " + file.string() + " cannot be read");
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (!in || !(text << in.rdbuf())) throw std::runtime_error("Input script " + file.string() + " cannot be read");
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error("Input script " + file.string() + " is not JSON: " + e.what());
+        ParseJsonText(text.str(), json);
+    } catch (const JsonFileError& e) {
+        throw std::runtime_error("Input script " + file.string() + ": " + e.what());
     }
     return Parse(json, "Input script " + file.string());
 }

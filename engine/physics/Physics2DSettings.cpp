@@ -1,9 +1,12 @@
 #include "engine/physics/Physics2DSettings.h"
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/platform/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -103,13 +106,14 @@ Physics2DSettings Physics2DSettings::FromJson(const nlohmann::json& json, std::s
 }
 
 Physics2DSettings Physics2DSettings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (!in || !(text << in.rdbuf())) throw std::runtime_error(file.string() + ": cannot be read");
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(file.string() + ": not valid JSON (" + e.what() + ")");
+        ParseJsonText(text.str(), json);
+    } catch (const JsonFileError& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
     }
     return FromJson(json, file.string());
 }

@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -16,23 +19,107 @@
 namespace engine {
 namespace {
 
+[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path) {
+    throw std::runtime_error(what + " " + path.string() + ": " + std::strerror(errno));
+}
+
 void WriteAll(int fd, const std::string& text, const std::filesystem::path& path) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw std::runtime_error("Cannot write " + path.string() + ": " + std::strerror(errno));
+            Fail("Cannot write", path);
         }
         done += static_cast<std::size_t>(n);
     }
 }
 
 void SyncDirectory(const std::filesystem::path& dir) {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
+    }
+}
+
+std::filesystem::path Folder(const std::filesystem::path& file) {
+    return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+}
+
+/// Temporaries of `file` are `<file>.tmp-<random>`; `<file>.tmp` is the single name older builds used.
+std::string TemporaryPrefix(const std::filesystem::path& file) { return file.filename().string() + ".tmp"; }
+
+/// Writes `text` to a new temporary of `file` and syncs it; returns its path. The name is random and created
+/// exclusively, never through a symbolic link: whatever sits in the folder under a guessable name is not touched.
+std::filesystem::path WriteTemporary(const std::filesystem::path& file, const std::string& text) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[20];
+        std::snprintf(suffix, sizeof suffix, "-%08x%08x", random(), random());
+        const auto temp = Folder(file) / (TemporaryPrefix(file) + suffix);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            Fail("Cannot create", temp);
+        }
+        try {
+            WriteAll(fd, text, temp);
+            if (::fsync(fd) != 0) Fail("Cannot sync", temp);
+        } catch (...) {
+            ::close(fd);
+            ::unlink(temp.c_str());
+            throw;
+        }
+        ::close(fd);
+        return temp;
+    }
+    throw std::runtime_error("Cannot create a temporary file next to " + file.string());
+}
+
+/// Moves `from` to `to` unless `to` exists (in any form: a file, a folder, a link); false when it exists.
+bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) Fail("Cannot move " + from.string() + " to", to);
+    // a file system without the no-replace rename: a hard link fails just as well on a taken name
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        Fail("Cannot move " + from.string() + " to", to);
+    }
+    ::unlink(from.c_str());
+    return true;
+}
+
+/// Moves `from` to `<base>-<UTC time>`, or to that name with "-2", "-3"... when it is taken; returns the new path.
+std::filesystem::path MoveToTimedName(const std::filesystem::path& from, const std::filesystem::path& base) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    const std::string stem = base.string() + "-" + stamp;
+    for (int n = 1; n <= 1000; ++n) {
+        const std::filesystem::path to = n == 1 ? stem : stem + "-" + std::to_string(n);
+        if (MoveWithoutReplacing(from, to)) {
+            SyncDirectory(Folder(to));
+            return to;
+        }
+    }
+    throw std::runtime_error("Cannot find a free name for " + stem);
+}
+
+/// Removes the temporaries of `file` that an earlier run left (killed while writing). Only names are removed,
+/// never what a link points to; folders are left alone.
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::string prefix = TemporaryPrefix(file);
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(file), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name != prefix && !name.starts_with(prefix + "-")) continue;
+        if (entry.is_directory(ec) && !entry.is_symlink(ec)) continue;
+        if (::unlink(entry.path().c_str()) == 0)
+            Log::Warning("Removed the temporary file " + entry.path().string() + " of an unfinished save.");
     }
 }
 
@@ -41,6 +128,7 @@ void SyncDirectory(const std::filesystem::path& dir) {
 PreferencesStore::PreferencesStore() = default;
 
 PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move(file)) {
+    RemoveStaleTemporaries(file_);
     std::error_code ec;
     if (std::filesystem::exists(file_, ec)) {
         std::ifstream in(file_, std::ios::binary);
@@ -55,11 +143,19 @@ PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move
             }
         } catch (const std::exception& e) {
             entries_.clear();
-            auto aside = file_;
-            aside += ".broken";
-            std::filesystem::rename(file_, aside, ec);
-            Log::Error("Preferences store " + file_.string() + " is unreadable (" + e.what() + "); kept as " +
-                       aside.string() + ", starting empty.");
+            auto base = file_;
+            base += ".broken";
+            try {
+                const auto aside = MoveToTimedName(file_, base);
+                Log::Error("Preferences store " + file_.string() + " is unreadable (" + e.what() + "); kept as " +
+                           aside.string() + ", starting empty.");
+            } catch (const std::exception& moveError) {
+                // Saving would replace the only copy of the player's progress: this run keeps its changes in memory.
+                keepsUnreadableFile_ = true;
+                Log::Error("Preferences store " + file_.string() + " is unreadable (" + e.what() +
+                           ") and cannot be kept under another name (" + moveError.what() +
+                           "); it is left as it is, starting empty, and this run saves nothing.");
+            }
         }
     }
     writer_ = std::thread([this] { WriterLoop(); });
@@ -159,26 +255,31 @@ void PreferencesStore::WriterLoop() {
 }
 
 void PreferencesStore::WriteFile(const std::map<std::string, std::string>& entries) {
+    if (keepsUnreadableFile_) return;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : entries) json[key] = value;
     const std::string text = json.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
 
     if (!file_.parent_path().empty()) std::filesystem::create_directories(file_.parent_path());
-    auto temp = file_;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::runtime_error("Cannot open " + temp.string() + ": " + std::strerror(errno));
+    const auto temp = WriteTemporary(file_, text);
+    if (::rename(temp.c_str(), file_.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        errno = error;
+        Fail("Cannot replace", file_);
+    }
+    SyncDirectory(file_.parent_path());
+}
+
+std::filesystem::path PreferencesStore::KeepInOwnFile(const std::string& name, const std::string& text) const {
+    if (file_.empty()) throw std::runtime_error("an in-memory store has no folder");
+    const auto temp = WriteTemporary(file_, text);
     try {
-        WriteAll(fd, text, temp);
-        if (::fsync(fd) != 0) throw std::runtime_error("Cannot sync " + temp.string());
+        return MoveToTimedName(temp, Folder(file_) / name);
     } catch (...) {
-        ::close(fd);
+        ::unlink(temp.c_str());
         throw;
     }
-    ::close(fd);
-    if (::rename(temp.c_str(), file_.c_str()) != 0)
-        throw std::runtime_error("Cannot replace " + file_.string() + ": " + std::strerror(errno));
-    SyncDirectory(file_.parent_path());
 }
 
 // ---- PlayerPrefs ----

@@ -4,7 +4,12 @@
 // Writes are atomic (a temporary file is written and synced, then renamed over the store), so a crash at any
 // moment leaves either the old or the new file. Changes are persisted at most once per frame by `EndFrame`, which
 // hands a snapshot to a background writer; the frame never waits for the disk. `Flush` writes synchronously.
+//
+// One store per file at a time: the caller holds the folder's `DataFolderLock` while a file-backed store lives.
+// Each write uses a temporary of its own (`<file>.tmp-<random>`, created exclusively and never through a link), and
+// the constructor removes temporaries that killed runs left behind.
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,8 +22,10 @@ namespace engine {
 
 class PreferencesStore {
 public:
-    /// Opens (or creates on the first write) the store at `file`. A file that does not parse is moved aside to
-    /// `<file>.broken` with an error log, and the store starts empty: the broken text is never overwritten.
+    /// Opens (or creates on the first write) the store at `file`. A file that does not parse is moved aside to a
+    /// name of its own, `<file>.broken-<UTC time>` ("preferences.json.broken-20261226T194100Z", then "-2", "-3"...
+    /// within one second), with an error log, and the store starts empty. When it cannot be moved aside (a
+    /// read-only folder) the error log says so and the store never writes: the unreadable file stays as it is.
     explicit PreferencesStore(std::filesystem::path file);
     /// An in-memory store that never touches the disk (tests).
     PreferencesStore();
@@ -42,12 +49,19 @@ public:
     std::uint64_t WriteCount() const;
 
     const std::filesystem::path& File() const { return file_; }
+    /// False for an in-memory store and for one whose unreadable file could not be moved aside.
+    bool SavesToFile() const { return !file_.empty() && !keepsUnreadableFile_; }
+
+    /// Writes `text` durably to a new file next to the store, named `<name>-<UTC time>` (with "-2", "-3"... when
+    /// taken), and returns its path. Throws std::runtime_error when it cannot (an in-memory store has no folder).
+    std::filesystem::path KeepInOwnFile(const std::string& name, const std::string& text) const;
 
 private:
     void WriterLoop();
     void WriteFile(const std::map<std::string, std::string>& entries);
 
     std::filesystem::path file_;
+    bool keepsUnreadableFile_ = false;  // set before the writer starts, never changed after
     std::map<std::string, std::string> entries_;
     bool dirty_ = false;
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/StaticState.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/AssetFolder.h"
 
@@ -48,13 +50,14 @@ const CatalogueState& Loaded() {
 }  // namespace
 
 void SpriteCatalogue::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("Sprite catalogue " + file.string() + " cannot be read");
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (!in || !(text << in.rdbuf())) throw std::runtime_error("Sprite catalogue " + file.string() + " cannot be read");
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error("Sprite catalogue " + file.string() + " is not JSON: " + e.what());
+        ParseJsonText(text.str(), json);
+    } catch (const JsonFileError& e) {
+        throw std::runtime_error("Sprite catalogue " + file.string() + ": " + e.what());
     }
     if (!json.is_array()) throw std::runtime_error("Sprite catalogue " + file.string() + " must be a list of names");
     std::vector<std::string> names;

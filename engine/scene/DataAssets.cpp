@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/StaticState.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/AssetFolder.h"
 
@@ -66,9 +67,9 @@ std::shared_ptr<void> DataAssets::LoadShared(const std::string& name, std::type_
     ReadContext context(file);
     Json json;
     try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        context.Fail(std::string("not valid JSON: ") + error.what());
+        ParseJsonText(text, json);
+    } catch (const JsonFileError& error) {
+        context.Fail(error.what());
     }
     cache.loading.insert(name);
     std::shared_ptr<void> asset;

@@ -3,7 +3,7 @@
 // components (hierarchy order), then OnEnable for the enabled ones, before it returns.
 //
 // What a copy gets: names (the root keeps the original's name), active flags, tags, layers, local poses, every
-// registered component (WL_COMPONENT) with its enabled flag and its designer fields (WL_FIELDS); references that
+// registered component (registered by its module) with its enabled flag and its designer fields (WL_FIELDS); references that
 // point inside the copied tree point into the copy, others keep their target. A component whose class is not
 // registered cannot be copied: it is left out with an error in the log. A template's references that leave it are
 // resolved for each copy, from its place (errors are logged; the field stays empty).

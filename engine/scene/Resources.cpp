@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/base/StaticState.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/detail/SceneInternals.h"
@@ -56,9 +57,9 @@ TemplatePtr Resources::LoadOrThrow(std::string_view path) {
     try {
         Json document;
         try {
-            document = Json::parse(text);
-        } catch (const Json::parse_error& error) {
-            throw LoadError(file, {}, {}, std::string("not valid JSON: ") + error.what());
+            ParseJsonText(text, document);
+        } catch (const JsonFileError& error) {
+            throw LoadError(file, {}, {}, error.what());
         }
         TemplatePtr result = detail::BuildTemplate(std::string(path), file, document);
         cache.entries[std::string(path)] = Entry{result, {}};

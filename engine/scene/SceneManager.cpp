@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/base/StaticState.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/detail/SceneInternals.h"
@@ -57,9 +58,9 @@ void ReadSceneList(State& state) {
         if (!ReadTextFile(file, text)) throw LoadError(file, {}, {}, "the scene list is missing");
         Json document;
         try {
-            document = Json::parse(text);
-        } catch (const Json::parse_error& error) {
-            throw LoadError(file, {}, {}, std::string("not valid JSON: ") + error.what());
+            ParseJsonText(text, document);
+        } catch (const JsonFileError& error) {
+            throw LoadError(file, {}, {}, error.what());
         }
         ReadContext context(file);
         if (!document.is_object() || !document.contains("scenes") || document.size() != 1)
@@ -83,9 +84,9 @@ bool Change(const Request& request, std::string* errorOut) {
         if (!ReadTextFile(file, text)) throw LoadError(file, {}, {}, "scene \"" + request.name + "\" not found");
         Json document;
         try {
-            document = Json::parse(text);
-        } catch (const Json::parse_error& error) {
-            throw LoadError(file, {}, {}, std::string("not valid JSON: ") + error.what());
+            ParseJsonText(text, document);
+        } catch (const JsonFileError& error) {
+            throw LoadError(file, {}, {}, error.what());
         }
         staged = detail::BuildScene(request.name, file, document);
     } catch (const LoadError& error) {

@@ -119,6 +119,19 @@ std::string DataManager::UnreadableKey(const std::string& key) { return key + ".
 
 void DataManager::KeepUnreadable(const std::string& key, const std::string& text, std::string_view reason) {
     const std::string backup = UnreadableKey(key);
+    if (text.size() > kMaxUnreadableTextInStore) {
+        // Inside the store a text this large would be read and written again by every later start and save.
+        try {
+            const auto file = engine::PlayerPrefs::Store().KeepInOwnFile(backup, text);
+            engine::Log::Error(std::string(reason) + " The unreadable text of \"" + key + "\" (" +
+                               std::to_string(text.size()) + " bytes) is kept in the file " + file.string() +
+                               "; the record starts from its defaults.");
+            return;
+        } catch (const std::exception& e) {
+            engine::Log::Error("The unreadable text of \"" + key + "\" cannot be kept in a file of its own (" +
+                               e.what() + "); it is kept in the store.");
+        }
+    }
     engine::PlayerPrefs::SetString(backup, text);
     engine::Log::Error(std::string(reason) + " The unreadable text of \"" + key + "\" is kept under \"" + backup +
                        "\"; the record starts from its defaults.");

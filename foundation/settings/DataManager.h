@@ -133,7 +133,11 @@ public:
 
     /// The key under which an unreadable text of `key` is kept: `key` + ".unreadable".
     static std::string UnreadableKey(const std::string& key);
-    /// Keeps `text` under the unreadable key of `key` (replacing an older kept text) and logs an error.
+    /// The largest unreadable text kept inside the store (1 MiB).
+    static constexpr std::size_t kMaxUnreadableTextInStore = std::size_t{1} << 20;
+    /// Keeps `text` under the unreadable key of `key` (replacing an older kept text) and logs an error. A text
+    /// above kMaxUnreadableTextInStore goes to a new file of its own next to the store instead,
+    /// `<key>.unreadable-<UTC time>`, named in the log (in the store after all when no such file can be written).
     static void KeepUnreadable(const std::string& key, const std::string& text, std::string_view reason);
 
     /// The record's name without its namespaces ("Settings.Game.GameSettings" -> "GameSettings").

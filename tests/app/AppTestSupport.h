@@ -3,6 +3,11 @@
 // preferences store file (parsed here, independently of the store's own reader).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +16,9 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "engine/base/StaticState.h"
 
 namespace app_test {
 
@@ -83,6 +91,28 @@ inline long long StoredMoney(const nlohmann::json& entries) {
     const auto progress = StoredRecord(entries, "GameSettings");
     if (!progress.is_object() || !progress.contains("playerInfo")) return -1;
     return progress["playerInfo"].value("_money", -1LL);
+}
+
+/// Starts the game in a child process (app::RunGame, as the command line starts it); its output goes to
+/// `logFile`. The child exits with the run's code, 3 for an exception.
+inline pid_t StartGame(const app::Options& options, const fs::path& logFile) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive the test
+    const int fd = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd >= 0) {
+        ::dup2(fd, STDOUT_FILENO);
+        ::dup2(fd, STDERR_FILENO);
+    }
+    int code = 3;
+    try {
+        engine::StaticState::ResetAll();
+        code = app::RunGame(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "wingline: %s\n", e.what());
+    }
+    std::fflush(nullptr);
+    ::_exit(code);
 }
 
 }  // namespace app_test

@@ -10,6 +10,9 @@ TEST(Options, ParsesFlagsAndRejectsBadInput) {
     EXPECT_EQ(o.frames, 10);
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.scene, "Menu");
+    EXPECT_EQ(app::ParseOptions({"--frame-time", "0.001", "--seconds", "0"}).frameTime, 0.001f);
+    EXPECT_EQ(app::ParseOptions({"--frame-time", "1"}).frameTime, 1.0f);
+    EXPECT_EQ(app::ParseOptions({"--seconds", "3600.5"}).seconds, 3600.5);
 
     const struct { std::vector<std::string> args; const char* message; } bad[] = {
         {{"--frames"}, "Missing value after --frames"},
@@ -17,6 +20,16 @@ TEST(Options, ParsesFlagsAndRejectsBadInput) {
         {{"--seconds", "-1"}, "Bad value for --seconds: '-1'"},
         {{"--frames", "1", "--seconds", "1"}, "not both"},
         {{"--fly"}, "Unknown argument '--fly'"},
+        // a run that never ends, or frames that take no time or for ever
+        {{"--seconds", "inf"}, "Bad value for --seconds: 'inf' (a finite number of seconds, at least 0)"},
+        {{"--seconds", "nan"}, "Bad value for --seconds: 'nan'"},
+        {{"--seconds", "1e300"}, "Bad value for --seconds: '1e300'"},
+        {{"--frame-time", "0"}, "Bad value for --frame-time: '0' (seconds from 0.001 to 1)"},
+        {{"--frame-time", "1e-7"}, "Bad value for --frame-time: '1e-7'"},
+        {{"--frame-time", "0.0009"}, "Bad value for --frame-time: '0.0009'"},
+        {{"--frame-time", "1.5"}, "Bad value for --frame-time: '1.5'"},
+        {{"--frame-time", "1e39"}, "Bad value for --frame-time: '1e39'"},
+        {{"--frame-time", "inf"}, "Bad value for --frame-time: 'inf'"},
     };
     for (const auto& c : bad) {
         try {

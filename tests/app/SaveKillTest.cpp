@@ -7,11 +7,8 @@
 // save, and what the next start reads must not be older.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <random>
@@ -52,25 +49,7 @@ using app_test::fs::path;
 
 constexpr int kRounds = 10;
 
-/// Starts the game in a child process; its output goes to `logFile`.
-pid_t StartGame(const app::Options& options, const path& logFile) {
-    const pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive the test
-    const int fd = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (fd >= 0) {
-        ::dup2(fd, STDOUT_FILENO);
-        ::dup2(fd, STDERR_FILENO);
-    }
-    int code = 3;
-    try {
-        engine::StaticState::ResetAll();
-        code = app::RunGame(options);
-    } catch (...) {
-        code = 4;
-    }
-    ::_exit(code);
-}
+using app_test::StartGame;
 
 TEST(SaveKillTest, EveryRestartFindsAParsingStoreNoOlderThanTheLastCompletedSave) {
     app_test::ScratchDir dir;
@@ -121,7 +100,8 @@ TEST(SaveKillTest, EveryRestartFindsAParsingStoreNoOlderThanTheLastCompletedSave
         EXPECT_GE(money, completed) << "older than the save read just before the kill";
         EXPECT_GE(money, previous) << "older than what the previous run left";
         EXPECT_EQ(app_test::StoredRecord(*after, "VersionSettings").value("Id", 0), 114);
-        EXPECT_FALSE(app_test::fs::exists(store.string() + ".broken"));
+        for (const auto& entry : app_test::fs::directory_iterator(dir / "data"))
+            EXPECT_EQ(entry.path().filename().string().find(".broken"), std::string::npos) << entry.path();
         previous = money;
     }
     EXPECT_GT(previous, 0) << "no save completed in " << kRounds << " runs:\n" << app_test::ReadText(childLog);

@@ -34,6 +34,19 @@ TEST_F(DataAssetsTest, ErrorsNameTheAssetFileAndField) {
     } catch (const engine::LoadError& error) {
         EXPECT_THAT(error.what(), HasSubstr("data/Bad.json: levels[1]: expected a whole number, got text \"two\""));
     }
+    const std::pair<std::string, std::string> unparsable[] = {
+        {R"({"title": "x", "levels": [1e400]})", "data/Broken.json: not valid JSON: "},
+        {R"({"levels": )" + std::string(300, '[') + std::string(300, ']') + "}", "data/Broken.json: nested deeper than 256"},
+    };
+    for (const auto& [text, message] : unparsable) {
+        WriteAsset("data/Broken.json", text);
+        try {
+            engine::DataAssets::Load<Settings>("Broken");
+            ADD_FAILURE() << "no error for " << message;
+        } catch (const engine::LoadError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(message));
+        }
+    }
     EXPECT_FALSE(engine::DataAssets::TryLoad<Settings>("Missing"));
     EXPECT_TRUE(log->Contains(engine::LogType::Error, "data asset \"Missing\" not found"));
     // One name is one record type.

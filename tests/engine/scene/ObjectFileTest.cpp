@@ -17,6 +17,14 @@ using ::testing::HasSubstr;
 
 class ObjectFileTest : public SceneFixture {};
 
+/// A scene whose first object holds children `depth` levels deep.
+std::string DeepObjects(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "A", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
 struct Broken {
     const char* name;
     const char* text;  // resources/T.json
@@ -25,6 +33,7 @@ struct Broken {
 
 const Broken kBroken[] = {
     {"NotJson", R"({"name": "T",)", "T.json: not valid JSON"},
+    {"NumberOverflow", R"({"layer": 1e400})", "T.json: not valid JSON: [json.exception.out_of_range.406] number overflow"},
     {"UnknownType", R"({"components": [{"type": "scene_test::Nope"}]})",
      "T.json: /T: components[0]: unknown component type \"scene_test::Nope\""},
     {"TypeMissing", R"({"components": [{"id": "x"}]})", "/T: components[0]: expected a component {\"type\""},
@@ -90,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BrokenTemplateTest, ::testing::ValuesIn(kBroken
 
 TEST_F(ObjectFileTest, BrokenScenesNameTheirFileAndLeaveTheSceneAlone) {
     const struct {
-        const char* text;
+        std::string text;
         const char* error;
     } cases[] = {
         {R"({"objects": [{"name": "A", "components": [{"type": "scene_test::Probe", "target": {"ref": ".."}}]}]})",
@@ -98,13 +107,17 @@ TEST_F(ObjectFileTest, BrokenScenesNameTheirFileAndLeaveTheSceneAlone) {
         {R"({"objects": {}})", "S.json: objects: expected an array of objects, got an object"},
         {R"({"objects": [], "lights": 1})", "S.json: lights: unknown member of a scene"},
         {R"([])", "S.json: expected a scene {\"objects\": [...]}, got an array"},
+        {R"({"objects": [{"name": "A", "layer": 1e400}]})", "S.json: not valid JSON: [json.exception.out_of_range.406]"},
+        {DeepObjects(20000), "S.json: nested deeper than 256 levels"},
+        {(R"({"objects": [{"name": "A", "tag": )" + std::string(80000, '[') + std::string(80000, ']') + "}]}"),
+         "S.json: nested deeper than 256 levels"},
     };
     auto* existing = Make("Existing");
     for (const auto& c : cases) {
         WriteAsset("scenes/S.json", c.text);
         std::string error;
-        EXPECT_FALSE(engine::SceneManager::LoadSceneNow("S", &error)) << c.text;
-        EXPECT_THAT(error, HasSubstr(c.error)) << c.text;
+        EXPECT_FALSE(engine::SceneManager::LoadSceneNow("S", &error)) << c.text.substr(0, 100);
+        EXPECT_THAT(error, HasSubstr(c.error)) << c.text.substr(0, 100);
         EXPECT_EQ(engine::GameObject::Find("/Existing"), existing);
     }
 }

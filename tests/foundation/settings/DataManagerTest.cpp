@@ -1,6 +1,11 @@
 #include "foundation/settings/DataManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "foundation/settings/VersionSettings.h"
 #include "tests/foundation/settings/RecordsFixture.h"
@@ -43,6 +48,39 @@ TEST_F(DataManagerTest, AnUnparseableTextIsKeptAndLogged) {
     }
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "[DeserializeException]: Row load exception: "));
     EXPECT_EQ(engine::PlayerPrefs::GetString("GameSettings"), "not json") << "the text itself stays until the next write";
+}
+
+TEST_F(DataManagerTest, AnUnreadableTextAbove1MiBIsKeptInAFileOfItsOwn) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("wingline-unreadable-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    auto store = std::make_shared<engine::PreferencesStore>(folder / "preferences.json");
+    engine::PlayerPrefs::Use(store);
+    testing_support::LogCapture log;
+
+    const std::string small(DataManager::kMaxUnreadableTextInStore, '{');
+    DataManager::KeepUnreadable("GameSettings", small, "Broken.");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("GameSettings.unreadable"), small);
+
+    const std::string large = "{" + std::string(DataManager::kMaxUnreadableTextInStore, 'x');
+    engine::PlayerPrefs::DeleteKey("GameSettings.unreadable");
+    DataManager::KeepUnreadable("GameSettings", large, "Broken.");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("GameSettings.unreadable"));
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(folder)) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].filename().string().starts_with("GameSettings.unreadable-")) << kept[0];
+    std::ifstream in(kept[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), large);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "is kept in the file " + kept[0].string()));
+
+    // Without a folder to write to, the text stays in the store rather than being lost.
+    engine::PlayerPrefs::Use(std::make_shared<engine::PreferencesStore>());
+    DataManager::KeepUnreadable("GameSettings", large, "Broken.");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("GameSettings.unreadable"), large);
+    store.reset();
+    fs::remove_all(folder);
 }
 
 TEST_F(DataManagerTest, AVersionTextOfTheWrongShapeRaises) {
