@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -268,6 +270,78 @@ TEST_F(LogServiceClientTest, DisposeDuringAnOpenRequestReturnsAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
     EXPECT_FALSE(client->IsRunning());
     server.SetSilent(false);
+}
+
+TEST_F(LogServiceClientTest, DestroyedFromItsOwnWorkerEndsThePassSafely) {
+    // A settings snapshot that drops the last owner of the client: the pass that asked for it is still on the
+    // worker's stack and must find every part of the client alive until it has unwound.
+    struct DroppingSettings final : IUserSettingsProvider {
+        std::function<void()> during;
+        std::atomic<bool>* released = nullptr;
+        std::string Get() override {
+            during();
+            return "{}";
+        }
+        ~DroppingSettings() override { released->store(true); }
+    };
+    server.AddDevice("rig%201%2F%CE%B1");
+    std::atomic<bool> dropped{false}, released{false};
+    auto settings = std::make_shared<DroppingSettings>();
+    settings->released = &released;
+    settings->during = [this, &dropped] {
+        client.reset();
+        dropped.store(true);
+    };
+    options.UserSettingsProvider = std::move(settings);
+    Start();
+    options.UserSettingsProvider.reset();  // the client holds the only reference now
+    engine::Log::Error("boom");
+    // The provider goes with the client's last part, once the worker has left the pass.
+    ASSERT_TRUE(server.WaitFor([&] { return released.load(); }));
+    EXPECT_TRUE(dropped.load());
+    EXPECT_TRUE(server.Events().empty());  // disposed before its events were sent
+    engine::Log::Error("after the client is gone");  // nothing listens any more
+}
+
+TEST_F(LogServiceClientTest, DisposedOnItsWorkerWhileAnotherThreadDisposesItDoesNotDeadlock) {
+    // The other thread's dispose waits for the worker; the worker's own dispose must not wait for that one.
+    struct DisposingSettings final : IUserSettingsProvider {
+        std::function<void()> during;
+        std::string Get() override {
+            during();
+            return "{}";
+        }
+    };
+    server.AddDevice("rig%201%2F%CE%B1");
+    std::atomic<bool> inside{false}, mainDisposing{false}, workerReturned{false}, mainReturned{false};
+    auto settings = std::make_shared<DisposingSettings>();
+    LogServiceClientCore* self = nullptr;
+    settings->during = [&] {
+        inside.store(true);
+        while (!mainDisposing.load()) std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(50ms);  // the main thread is waiting for this worker now
+        self->Dispose();
+        workerReturned.store(true);
+    };
+    options.UserSettingsProvider = settings;
+    Start();
+    self = client.get();
+    engine::Log::Error("boom");
+    ASSERT_TRUE(server.WaitFor([&] { return inside.load(); }));
+    std::thread disposer([&] {
+        mainDisposing.store(true);
+        client->Dispose();
+        mainReturned.store(true);
+    });
+    const bool finished = server.WaitFor([&] { return mainReturned.load() && workerReturned.load(); }, 5s);
+    if (!finished) {
+        disposer.detach();
+        (void)client.release();  // deadlocked: leave both threads and the client alone
+        FAIL() << "the two disposes wait for each other";
+    }
+    disposer.join();
+    EXPECT_TRUE(client->IsDisposed());
+    EXPECT_TRUE(server.WaitFor([&] { return !client->IsRunning(); }));
 }
 
 TEST_F(LogServiceClientTest, OwnProgressLinesNeverStartAPass) {
