@@ -1,7 +1,7 @@
 #pragma once
 // A locked least-recently-used map of fixed capacity.
 //
-// Every operation takes the cache's own lock. A full cache reuses the node of its least recently used key.
+// Every operation takes the cache's own lock. A full cache reuses the nodes of its least recently used key.
 #include <list>
 #include <mutex>
 #include <unordered_map>
@@ -42,13 +42,18 @@ public:
         }
         if (static_cast<int>(map_.size()) < capacity_) {
             recency_.push_front(key);
-        } else {
-            auto oldest = std::prev(recency_.end());
-            map_.erase(*oldest);
-            *oldest = key;
-            recency_.splice(recency_.begin(), recency_, oldest);
+            map_.emplace(key, Slot{recency_.begin(), std::move(value)});
+            return;
         }
-        map_.emplace(key, Slot{recency_.begin(), std::move(value)});
+        // Full: the least recently used key's list node and map node both take the new key, so a full cache
+        // allocates nothing (the map was sized for the capacity, the keys keep their storage).
+        auto oldest = std::prev(recency_.end());
+        auto node = map_.extract(*oldest);
+        *oldest = key;
+        recency_.splice(recency_.begin(), recency_, oldest);
+        node.key() = key;
+        node.mapped() = Slot{recency_.begin(), std::move(value)};
+        map_.insert(std::move(node));
     }
 
     int Count() const {

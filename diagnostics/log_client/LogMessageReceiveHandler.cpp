@@ -69,7 +69,8 @@ void LogMessageReceiveHandler::Capture(std::string_view condition, std::string_v
 
     if (!LogTypeFlagsExtensions::HasType(options.StartSendLogTypes, type)) return;
     // The identity is taken from the texts as received, before formatting.
-    if (errorCache_->Push(idProvider_->Get(condition, stackTrace))) return;
+    idProvider_->Get(condition, stackTrace, id_);
+    if (errorCache_->Push(id_)) return;
     sendBuffer_->MoveAllFrom(*receiveBuffer_, *mapper_);
 }
 

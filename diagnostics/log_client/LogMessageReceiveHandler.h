@@ -59,7 +59,7 @@ private:
     std::mutex captureLock_;
     bool disposed_ = false;          // under captureLock_
     std::uint64_t listenerId_ = 0;   // under captureLock_
-    std::string condition_, stack_;  // scratch texts, under captureLock_
+    std::string condition_, stack_, id_;  // scratch texts, under captureLock_
 };
 
 }  // namespace Diagnostics

@@ -9,11 +9,13 @@
 // flag). After a pass releases the run flag the send buffer is looked at again, so messages that arrived while
 // the pass was ending start the next pass. `Dispose` cancels the pass in flight (retry delays and open requests
 // end at once), stops capturing and waits for the worker; it is idempotent and also run by the destructor.
-#include <atomic>
-#include <condition_variable>
+//
+// Lifetime: every part the worker touches lives in one shared state that the worker co-owns. So the client may
+// be disposed or destroyed on its own worker (a settings snapshot that drops the last owner): the call returns at
+// once, and the pass on the worker's stack unwinds on the cancelled token with everything still alive; the state
+// goes when the worker ends.
+#include <cstdint>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "diagnostics/log_client/Cancellation.h"
 #include "diagnostics/log_client/LogErrorCache.h"
@@ -40,46 +42,17 @@ public:
     /// The send buffer's `onLogsAdded`.
     void OnSendBufferLogsAdded() { TryRun(); }
 
-    bool IsRunning() const { return machine_->IsRunning(); }
-    bool IsDisposed() const { return disposed_.load(); }
+    bool IsRunning() const;
+    bool IsDisposed() const;
     /// Passes finished since construction (tests and diagnostics).
-    std::uint64_t FinishedPasses() const { return finishedPasses_.load(); }
-    int ReceiveBufferCount() const { return receiveBuffer_->Count(); }
-    int SendBufferCount() const { return sendBuffer_->Count(); }
-    const LogServiceClientOptions& Options() const { return *options_; }
+    std::uint64_t FinishedPasses() const;
+    int ReceiveBufferCount() const;
+    int SendBufferCount() const;
+    const LogServiceClientOptions& Options() const;
 
 private:
-    void WorkerLoop();
-
-    std::shared_ptr<const LogServiceClientOptions> options_;
-    std::shared_ptr<ILogServiceRequestModule> requestModule_;
-    std::shared_ptr<LogPool<ReceiveLogEntry>> receivePool_;
-    std::shared_ptr<LogPool<SendLogEntry>> sendPool_;
-    std::shared_ptr<LogPool<LogEventEntity>> eventEntityPool_;
-    std::shared_ptr<ReceiveLogBuffer> receiveBuffer_;
-    std::shared_ptr<SendLogBuffer> sendBuffer_;
-    std::shared_ptr<LogErrorCache> errorCache_;
-    std::shared_ptr<ILogIdProvider> idProvider_;
-    std::shared_ptr<LogStringFormatter> formatter_;
-    std::shared_ptr<LogStacktraceTruncator> truncator_;
-    std::shared_ptr<ReceiveLogEntryToSendLogEntryMapper> receiveToSendMapper_;
-    std::shared_ptr<SendLogEntryToLogEventEntityMapper> sendToEventMapper_;
-    std::shared_ptr<LogServiceClientDeviceOptionsToLogDeviceInfoEntityMapper> deviceMapper_;
-    std::shared_ptr<LogMessageReceiveHandler> handler_;
-    std::shared_ptr<LogRequestMachineContext> context_;
-    std::unique_ptr<LogRequestMachine> machine_;
-    CancellationSource lifetime_;
-
-    SendLogBuffer::HandlerId logsAddedHandler_ = 0;
-    std::atomic<bool> disposed_{false};
-    std::atomic<std::uint64_t> finishedPasses_{0};
-    std::mutex disposeLock_;
-
-    std::mutex workerLock_;
-    std::condition_variable workerWake_;
-    bool runRequested_ = false;  // under workerLock_
-    bool stop_ = false;          // under workerLock_
-    std::thread worker_;
+    struct State;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace Diagnostics

@@ -48,16 +48,15 @@ std::uint64_t MixLength(std::uint64_t hash, std::size_t length) {
 
 }  // namespace
 
-std::string LogIdProvider::Get(std::string_view condition, std::string_view stackTrace) const {
+void LogIdProvider::Get(std::string_view condition, std::string_view stackTrace, std::string& id) const {
     std::uint64_t hash = kFnvOffset;
     hash = MixLength(hash, condition.size());
     hash = Mix(hash, condition);
     hash = MixLength(hash, stackTrace.size());
     hash = Mix(hash, stackTrace);
     static constexpr char digits[] = "0123456789abcdef";
-    std::string id(16, '0');
+    id.assign(16, '0');
     for (int i = 15; i >= 0; --i, hash >>= 4) id[static_cast<std::size_t>(i)] = digits[hash & 0xF];
-    return id;
 }
 
 }  // namespace Diagnostics

@@ -45,15 +45,22 @@ private:
 class ILogIdProvider {
 public:
     virtual ~ILogIdProvider() = default;
-    /// The identity of an error; the same text and stack trace always give the same identity.
-    virtual std::string Get(std::string_view condition, std::string_view stackTrace) const = 0;
+    /// Writes the identity of an error into `id` (its capacity is reused); the same text and stack trace always
+    /// give the same identity.
+    virtual void Get(std::string_view condition, std::string_view stackTrace, std::string& id) const = 0;
+    std::string Get(std::string_view condition, std::string_view stackTrace) const {
+        std::string id;
+        Get(condition, stackTrace, id);
+        return id;
+    }
 };
 
 /// 16 hexadecimal digits of a 64-bit FNV-1a hash over both texts (lengths included, so no two splits of the same
 /// bytes collide); stable across runs.
 class LogIdProvider final : public ILogIdProvider {
 public:
-    std::string Get(std::string_view condition, std::string_view stackTrace) const override;
+    using ILogIdProvider::Get;
+    void Get(std::string_view condition, std::string_view stackTrace, std::string& id) const override;
 };
 
 }  // namespace Diagnostics

@@ -34,3 +34,5 @@ void LogServiceClientComponent::CreateClient(const std::string& serviceAddress, 
 }
 
 }  // namespace Diagnostics
+
+WL_COMPONENT(Diagnostics::LogServiceClientComponent)

@@ -7,6 +7,7 @@
 
 #include "diagnostics/log_file/LogServiceAttach.h"
 #include "engine/core/Component.h"
+#include "engine/scene/Reflection.h"
 
 namespace Diagnostics {
 
@@ -18,6 +19,9 @@ public:
         LogTypeFlags::Error | LogTypeFlags::Assert | LogTypeFlags::Log | LogTypeFlags::Exception;
     LogTypeFlags startSendLogTypes = LogTypeFlags::Error | LogTypeFlags::Assert | LogTypeFlags::Exception;
 
+    WL_FIELDS(LogServiceClientComponent, engine::Behaviour, captureStackTrace, captureLogTypes, startSendLogTypes)
+
+public:
     /// Creates the client for `serviceAddress` with `settings` and this holder's capture choices, replacing (and
     /// disposing) one it held. Throws std::invalid_argument for unusable configuration.
     void CreateClient(const std::string& serviceAddress, LogServiceSettings settings);

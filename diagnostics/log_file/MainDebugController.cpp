@@ -72,3 +72,5 @@ void MainDebugController::SaveMsg(std::string_view msg) {
 }
 
 }  // namespace Diagnostics
+
+WL_COMPONENT(Diagnostics::MainDebugController)

@@ -9,6 +9,7 @@
 
 #include "diagnostics/log_client/LogType.h"
 #include "diagnostics/log_file/DebugData.h"
+#include "engine/scene/Reflection.h"
 #include "foundation/core/Singleton.h"
 
 namespace Diagnostics {
@@ -39,6 +40,8 @@ public:
     /// Appends `msg` as UTF-8 to the file at `LoggerName()`, creating it when missing. Throws std::runtime_error
     /// when no controller set the path or the file cannot be written.
     static void SaveMsg(std::string_view msg);
+
+    WL_FIELDS(MainDebugController, Core::Singleton<MainDebugController>, handleStackTree, enabledTypes)
 
 protected:
     void Awake() override;

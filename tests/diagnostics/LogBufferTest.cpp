@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "diagnostics/log_client/LogBuffer.h"
 #include "diagnostics/log_client/ReceiveLogBuffer.h"
@@ -29,6 +30,33 @@ TEST(LogPoolTest, HandsOutOldestFirstResetsAndDropsBeyondMaxSize) {
     EXPECT_EQ(unlimited.Size(), 3);
     for (int i = 0; i < 10; ++i) unlimited.Return(std::make_unique<ReceiveLogEntry>());
     EXPECT_EQ(unlimited.Size(), 13);
+}
+
+TEST(LogPoolTest, OrderSurvivesWrappingAndGrowing) {
+    for (const int maxSize : {5, LogPool<ReceiveLogEntry>::UnlimitedMaxSize}) {
+        LogPool<ReceiveLogEntry> pool(maxSize);
+        std::vector<ReceiveLogEntry*> expected;
+        auto give = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                auto entry = std::make_unique<ReceiveLogEntry>();
+                if (maxSize < 0 || pool.Size() < maxSize) expected.push_back(entry.get());
+                pool.Return(std::move(entry));
+            }
+        };
+        auto take = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                auto entry = pool.Get();
+                ASSERT_FALSE(expected.empty());
+                EXPECT_EQ(entry.get(), expected.front()) << "max " << maxSize << ", take " << i;
+                expected.erase(expected.begin());
+            }
+        };
+        give(4);
+        take(3);
+        give(12);  // wraps the ring (and grows an unlimited one past its first size)
+        take(static_cast<int>(expected.size()));
+        EXPECT_EQ(pool.Size(), 0);
+    }
 }
 
 class BuffersTest : public ::testing::Test {

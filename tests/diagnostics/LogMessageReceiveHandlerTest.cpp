@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "diagnostics/log_client/LogMessageReceiveHandler.h"
 #include "engine/base/StaticState.h"
 #include "engine/platform/Clock.h"
+#include "tests/diagnostics/AllocationCounter.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -105,6 +108,56 @@ TEST_F(LogMessageReceiveHandlerTest, StackTraceIsCutToItsDepth) {
     const auto sent = DrainSend();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].StackTrace, stack.substr(0, stack.find("frame10") - 1));
+}
+
+TEST_F(LogMessageReceiveHandlerTest, CapturingAllocatesNothingOnceThePoolsAreWarm) {
+    std::string stack;
+    for (int i = 0; i < 12; ++i) stack += "at Frame" + std::to_string(i) + " (it's here)\n";
+    // One round: a full receive buffer of plain lines, warnings, an error already in the cache and two new ones
+    // (each evicts a cached identity once the cache is full and hands the buffer over). Texts of one length, so a
+    // warm entry always has the room.
+    auto text = [](const char* kind, int round, int i) {
+        char buffer[48];
+        std::snprintf(buffer, sizeof buffer, "%s %04d-%04d with 'quotes'", kind, round, i);
+        return std::string(buffer);
+    };
+    struct Message {
+        std::string text;
+        LogType type;
+    };
+    auto round = [&](int r) {
+        std::vector<Message> messages;
+        for (int i = 0; i < 60; ++i) messages.push_back({text("line", r, i), LogType::Log});
+        for (int i = 0; i < 3; ++i) messages.push_back({text("warn", r, i), LogType::Warning});
+        messages.push_back({text("same", 0, 0), LogType::Error});
+        messages.push_back({text("boom", r, 0), LogType::Error});
+        for (int i = 0; i < 20; ++i) messages.push_back({text("line", r, 100 + i), LogType::Log});
+        messages.push_back({text("fail", r, 1), LogType::Exception});
+        return messages;
+    };
+    auto play = [&](const std::vector<Message>& messages, std::size_t& allocations) {
+        for (const auto& m : messages) {
+            diagnostics_test::CountAllocations counting;
+            Receive(m.text, m.type, stack);
+            allocations += counting.Count();
+        }
+        send->Clear();  // what a finished pass does
+    };
+
+    std::size_t warming = 0;
+    for (int r = 1; r <= 8; ++r) play(round(r), warming);
+    EXPECT_GT(warming, 0u);
+
+    const int handedOver = logsAdded;
+    std::size_t warm = 0;
+    for (int r = 9; r <= 13; ++r) play(round(r), warm);
+    EXPECT_EQ(warm, 0u);
+    EXPECT_EQ(logsAdded - handedOver, 10);  // the rounds did hand messages over
+
+    // The count sees the client's own allocations: a text longer than any before needs room.
+    std::size_t longer = 0;
+    play({{std::string(200, 'x'), LogType::Log}}, longer);
+    EXPECT_GT(longer, 0u);
 }
 
 TEST_F(LogMessageReceiveHandlerTest, ListensToTheEngineLogExceptOnTheIgnoredThreadAndNotAfterDispose) {

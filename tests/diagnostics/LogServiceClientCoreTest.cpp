@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <functional>
+#include <numeric>
 #include <set>
 #include <string>
 #include <thread>
@@ -18,6 +23,21 @@ using namespace std::chrono_literals;
 using diagnostics_test::TestLogServer;
 
 constexpr std::int64_t kNow = 1700000000;
+
+std::string BurstText(int thread, int i) { return "burst " + std::to_string(thread) + "-" + std::to_string(i); }
+
+/// For each of `threads` threads, the numbers of its burst messages in the order they were delivered.
+std::vector<std::vector<int>> DeliveredPerThread(const std::vector<diagnostics_test::ReceivedEvent>& events,
+                                                 int threads) {
+    std::vector<std::vector<int>> delivered(static_cast<std::size_t>(threads));
+    for (const auto& e : events) {
+        int t = 0, i = 0;
+        if (std::sscanf(e.event["Message"].get<std::string>().c_str(), "burst %d-%d", &t, &i) == 2 && t >= 0 &&
+            t < threads)
+            delivered[static_cast<std::size_t>(t)].push_back(i);
+    }
+    return delivered;
+}
 
 class FixedSettings final : public IUserSettingsProvider {
 public:
@@ -53,6 +73,16 @@ protected:
     /// Waits (bounded) until `passes` passes have finished and none runs.
     bool WaitPasses(std::uint64_t passes, std::chrono::milliseconds timeout = 10s) {
         return server.WaitFor([&] { return client->FinishedPasses() >= passes && !client->IsRunning(); }, timeout);
+    }
+    /// The events of each events request, in the order they were sent.
+    std::vector<std::vector<nlohmann::json>> EventBatches() const {
+        std::vector<std::vector<nlohmann::json>> batches;
+        for (const auto& r : server.Requests())
+            if (r.target.ends_with("/events")) {
+                const auto body = nlohmann::json::parse(r.body);
+                batches.emplace_back(body.begin(), body.end());
+            }
+        return batches;
     }
     std::vector<std::string> Calls() const {
         std::vector<std::string> calls;
@@ -193,38 +223,62 @@ TEST_F(LogServiceClientTest, SilentServerTimesOutRetriesAndEndsThePass) {
 
 TEST_F(LogServiceClientTest, BurstFromSeveralThreadsLosesNothingWithinCapacity) {
     server.AddDevice("rig%201%2F%CE%B1");
-    server.SetEventsDelay(3ms);  // keep a pass running while the burst arrives
+    server.HoldEvents(true);  // the first pass stays open while the whole burst arrives
     options.ReceiveBufferCapacity = 2000;
     options.SendBufferCapacity = 2000;
+    http.ReadTimeoutMs = 30000;
     Start();
     constexpr int kThreads = 4, kEach = 250;
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([t] {
-            for (int i = 0; i < kEach; ++i) engine::Log::Error("burst " + std::to_string(t) + "-" + std::to_string(i));
+            for (int i = 0; i < kEach; ++i) engine::Log::Error(BurstText(t, i));
         });
     for (auto& thread : threads) thread.join();
+    server.HoldEvents(false);
     ASSERT_TRUE(server.WaitFor([&] { return server.Events().size() >= kThreads * kEach; }, 20s));
     ASSERT_TRUE(server.WaitFor([&] { return !client->IsRunning(); }));
-    std::multiset<std::string> received;
-    for (const auto& e : server.Events()) received.insert(e.event["Message"].get<std::string>());
-    EXPECT_EQ(received.size(), static_cast<std::size_t>(kThreads * kEach));
-    for (int t = 0; t < kThreads; ++t)
-        for (int i = 0; i < kEach; ++i)
-            EXPECT_EQ(received.count("burst " + std::to_string(t) + "-" + std::to_string(i)), 1u);
+    const auto events = server.Events();
+    ASSERT_EQ(events.size(), static_cast<std::size_t>(kThreads * kEach));
+    const auto delivered = DeliveredPerThread(events, kThreads);
+    for (int t = 0; t < kThreads; ++t) {
+        std::vector<int> all(kEach);
+        std::iota(all.begin(), all.end(), 0);
+        EXPECT_EQ(delivered[t], all) << "thread " << t;  // every message once, in the order it was logged
+    }
+    for (const auto& e : events) EXPECT_EQ(e.report, events.front().report);  // one pass carried the burst
+
+    // Numbering: one more per message. It starts again at 0 only where the worker had emptied the send buffer,
+    // which can happen only before the held request was answered: from the second request on, the buffer held
+    // the rest of the burst.
+    const auto batches = EventBatches();
+    ASSERT_GE(batches.size(), 2u);
+    std::int64_t previous = -1;
+    for (std::size_t b = 0; b < batches.size(); ++b)
+        for (std::size_t i = 0; i < batches[b].size(); ++i) {
+            const auto index = batches[b][i]["Index"].get<std::int64_t>();
+            if (b >= 1 && !(b == 1 && i == 0))
+                EXPECT_EQ(index, previous + 1) << "request " << b << ", event " << i;
+            else
+                EXPECT_TRUE(index == previous + 1 || index == 0) << "request " << b << ", event " << i;
+            previous = index;
+        }
     EXPECT_EQ(client->SendBufferCount(), 0);
 }
 
 TEST_F(LogServiceClientTest, BurstBeyondCapacityDropsOnlyOldEntriesAndKeepsWorking) {
     server.AddDevice("rig%201%2F%CE%B1");
-    server.SetEventsDelay(2ms);
+    server.SetEventsDelay(2ms);  // passes end and start while the burst arrives
     Start();
+    constexpr int kThreads = 4, kEach = 250, kTail = 100;
     std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
+    for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([t] {
-            for (int i = 0; i < 250; ++i) engine::Log::Error("b" + std::to_string(t) + "-" + std::to_string(i));
+            for (int i = 0; i < kEach; ++i) engine::Log::Error(BurstText(t, i));
         });
     for (auto& thread : threads) thread.join();
+    // The newest messages are never the ones dropped: a tail shorter than the send buffer arrives whole.
+    for (int i = 0; i < kTail; ++i) engine::Log::Error(BurstText(kThreads, i));
     engine::Log::Error("last");
     ASSERT_TRUE(server.WaitFor(
         [&] {
@@ -232,11 +286,34 @@ TEST_F(LogServiceClientTest, BurstBeyondCapacityDropsOnlyOldEntriesAndKeepsWorki
             return !events.empty() && events.back().event["Message"] == "last" && !client->IsRunning();
         },
         20s));
-    std::set<std::string> unique;
     const auto events = server.Events();
+    std::set<std::string> unique;
     for (const auto& e : events) unique.insert(e.event["Message"].get<std::string>());
     EXPECT_EQ(unique.size(), events.size());  // nothing twice
-    EXPECT_LE(events.size(), 1001u);
+    EXPECT_LE(events.size(), static_cast<std::size_t>(kThreads * kEach + kTail + 1));
+
+    const auto delivered = DeliveredPerThread(events, kThreads + 1);
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_TRUE(std::is_sorted(delivered[t].begin(), delivered[t].end())) << "thread " << t;
+    std::vector<int> tail(kTail);
+    std::iota(tail.begin(), tail.end(), 0);
+    EXPECT_EQ(delivered[kThreads], tail);
+
+    // Within a report the numbers only grow (drops leave gaps), unless the buffer ran empty and numbering
+    // started again at 0; reports follow each other.
+    for (std::size_t i = 1; i < events.size(); ++i) {
+        const auto& before = events[i - 1];
+        const auto& now = events[i];
+        if (now.report != before.report) {
+            EXPECT_GT(std::stoi(now.report.substr(1)), std::stoi(before.report.substr(1))) << "event " << i;
+            continue;
+        }
+        const auto index = now.event["Index"].get<std::int64_t>();
+        EXPECT_TRUE(index > before.event["Index"].get<std::int64_t>() || index == 0) << "event " << i;
+    }
+
+    engine::Log::Error("after the burst");
+    ASSERT_TRUE(server.WaitFor([&] { return server.Events().back().event["Message"] == "after the burst"; }));
 }
 
 TEST_F(LogServiceClientTest, DisposeDuringTheRetryDelayReturnsAtOnce) {
@@ -268,6 +345,78 @@ TEST_F(LogServiceClientTest, DisposeDuringAnOpenRequestReturnsAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
     EXPECT_FALSE(client->IsRunning());
     server.SetSilent(false);
+}
+
+TEST_F(LogServiceClientTest, DestroyedFromItsOwnWorkerEndsThePassSafely) {
+    // A settings snapshot that drops the last owner of the client: the pass that asked for it is still on the
+    // worker's stack and must find every part of the client alive until it has unwound.
+    struct DroppingSettings final : IUserSettingsProvider {
+        std::function<void()> during;
+        std::atomic<bool>* released = nullptr;
+        std::string Get() override {
+            during();
+            return "{}";
+        }
+        ~DroppingSettings() override { released->store(true); }
+    };
+    server.AddDevice("rig%201%2F%CE%B1");
+    std::atomic<bool> dropped{false}, released{false};
+    auto settings = std::make_shared<DroppingSettings>();
+    settings->released = &released;
+    settings->during = [this, &dropped] {
+        client.reset();
+        dropped.store(true);
+    };
+    options.UserSettingsProvider = std::move(settings);
+    Start();
+    options.UserSettingsProvider.reset();  // the client holds the only reference now
+    engine::Log::Error("boom");
+    // The provider goes with the client's last part, once the worker has left the pass.
+    ASSERT_TRUE(server.WaitFor([&] { return released.load(); }));
+    EXPECT_TRUE(dropped.load());
+    EXPECT_TRUE(server.Events().empty());  // disposed before its events were sent
+    engine::Log::Error("after the client is gone");  // nothing listens any more
+}
+
+TEST_F(LogServiceClientTest, DisposedOnItsWorkerWhileAnotherThreadDisposesItDoesNotDeadlock) {
+    // The other thread's dispose waits for the worker; the worker's own dispose must not wait for that one.
+    struct DisposingSettings final : IUserSettingsProvider {
+        std::function<void()> during;
+        std::string Get() override {
+            during();
+            return "{}";
+        }
+    };
+    server.AddDevice("rig%201%2F%CE%B1");
+    std::atomic<bool> inside{false}, mainDisposing{false}, workerReturned{false}, mainReturned{false};
+    auto settings = std::make_shared<DisposingSettings>();
+    LogServiceClientCore* self = nullptr;
+    settings->during = [&] {
+        inside.store(true);
+        while (!mainDisposing.load()) std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(50ms);  // the main thread is waiting for this worker now
+        self->Dispose();
+        workerReturned.store(true);
+    };
+    options.UserSettingsProvider = settings;
+    Start();
+    self = client.get();
+    engine::Log::Error("boom");
+    ASSERT_TRUE(server.WaitFor([&] { return inside.load(); }));
+    std::thread disposer([&] {
+        mainDisposing.store(true);
+        client->Dispose();
+        mainReturned.store(true);
+    });
+    const bool finished = server.WaitFor([&] { return mainReturned.load() && workerReturned.load(); }, 5s);
+    if (!finished) {
+        disposer.detach();
+        (void)client.release();  // deadlocked: leave both threads and the client alone
+        FAIL() << "the two disposes wait for each other";
+    }
+    disposer.join();
+    EXPECT_TRUE(client->IsDisposed());
+    EXPECT_TRUE(server.WaitFor([&] { return !client->IsRunning(); }));
 }
 
 TEST_F(LogServiceClientTest, OwnProgressLinesNeverStartAPass) {

@@ -4,10 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "diagnostics/log_file/LogServiceClientComponent.h"
 #include "diagnostics/log_file/MainDebugController.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
+#include "engine/scene/AssetFolder.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -94,6 +99,50 @@ TEST_F(MainDebugControllerTest, FileErrorsReachTheCaller) {
     controller->enabledTypes = {LogType::Error};
     fs::create_directories(dir / "MainDebugger.txt");  // a folder where the file should be
     EXPECT_THROW(controller->HandleLog("x", "", LogType::Error), std::runtime_error);
+}
+
+TEST_F(MainDebugControllerTest, ASceneFileHoldsTheControllerAndTheLogServiceHolder) {
+    const auto assets = dir / "assets";
+    auto write = [&](const std::string& relative, const std::string& text) {
+        fs::create_directories((assets / relative).parent_path());
+        std::ofstream(assets / relative) << text;
+    };
+    write("SceneList.json", R"({"scenes": ["Debug", "Again"]})");
+    write("scenes/Debug.json", R"({"objects": [
+        {"name": "Debug", "components": [{"type": "Diagnostics::MainDebugController", "_dontDestroy": true,
+                                          "handleStackTree": true, "enabledTypes": [0, 4]}]},
+        {"name": "LogService", "components": [{"type": "Diagnostics::LogServiceClientComponent",
+                                               "captureStackTrace": false, "captureLogTypes": 1,
+                                               "startSendLogTypes": 17}]}]})");
+    // A second copy of the controller in the next scene removes itself: no second session line, fields kept.
+    write("scenes/Again.json", R"({"objects": [
+        {"name": "Debug", "components": [{"type": "Diagnostics::MainDebugController", "enabledTypes": [3]}]}]})");
+    engine::AssetFolder::SetRoot(assets.string());
+
+    std::string error;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Debug", &error)) << error;
+    Step();
+    auto* controller = MainDebugController::Instance();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->handleStackTree);
+    EXPECT_EQ(controller->enabledTypes, (std::vector<LogType>{LogType::Error, LogType::Exception}));
+    EXPECT_EQ(MainDebugController::LoggerName(), (dir / "MainDebugger.txt").string());
+    auto* holder = runtime->FindObjectOfType<LogServiceClientComponent>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_FALSE(holder->captureStackTrace);
+    EXPECT_EQ(holder->captureLogTypes, LogTypeFlags::Error);
+    EXPECT_EQ(holder->startSendLogTypes, LogTypeFlags::Error | LogTypeFlags::Exception);
+    EXPECT_FALSE(holder->HasClient());
+
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Again", &error)) << error;
+    Step();
+    EXPECT_EQ(MainDebugController::Instance(), controller);
+    EXPECT_EQ(controller->enabledTypes, (std::vector<LogType>{LogType::Error, LogType::Exception}));
+    EXPECT_EQ(runtime->FindObjectOfType<LogServiceClientComponent>(), holder);  // kept across the load
+    EXPECT_EQ(log->Texts(engine::LogType::Info), std::vector<std::string>{"New Session started"});
+
+    controller->HandleLog("boom", "at A", LogType::Exception);
+    EXPECT_EQ(FileText(), "[03/05/2024 14:07:09:]\n[Message (Type=Exception):]\nboom\n[StackTrace:]\nat A\n");
 }
 
 TEST(DebugDataTest, GeneralDateTimeForm) {

@@ -50,6 +50,12 @@ public:
         std::lock_guard lock(mutex_);
         eventsDelay_ = delay;
     }
+    /// Hold every events request unanswered until released (or the server stops).
+    void HoldEvents(bool hold) {
+        std::lock_guard lock(mutex_);
+        holdEvents_ = hold;
+        changed_.notify_all();
+    }
     void ForgetSessions() {
         std::lock_guard lock(mutex_);
         sessions_.clear();
@@ -161,6 +167,7 @@ private:
             reply(201, {{"ReportId", id}});
         } else if (req.method == "POST" && std::regex_match(target, m, events)) {
             if (!reportIds_.contains(m[2])) return reply(404, {{"error", "unknown report"}});
+            changed_.wait(lock, [this] { return !holdEvents_ || stopping_; });
             if (eventsDelay_.count() > 0) {
                 const auto delay = eventsDelay_;
                 lock.unlock();
@@ -183,6 +190,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     bool silent_ = false;
+    bool holdEvents_ = false;
     bool stopping_ = false;
     std::deque<int> forced_;
     std::chrono::milliseconds eventsDelay_{0};
