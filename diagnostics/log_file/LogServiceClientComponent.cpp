@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Diagnostics {
 
@@ -35,4 +36,5 @@ void LogServiceClientComponent::CreateClient(const std::string& serviceAddress, 
 
 }  // namespace Diagnostics
 
-WL_COMPONENT(Diagnostics::LogServiceClientComponent)
+
+WL_DEFINE_FIELDS(Diagnostics::LogServiceClientComponent, engine::Behaviour, captureStackTrace, captureLogTypes, startSendLogTypes)

@@ -19,7 +19,7 @@ public:
         LogTypeFlags::Error | LogTypeFlags::Assert | LogTypeFlags::Log | LogTypeFlags::Exception;
     LogTypeFlags startSendLogTypes = LogTypeFlags::Error | LogTypeFlags::Assert | LogTypeFlags::Exception;
 
-    WL_FIELDS(LogServiceClientComponent, engine::Behaviour, captureStackTrace, captureLogTypes, startSendLogTypes)
+    WL_FIELDS(LogServiceClientComponent)
 
 public:
     /// Creates the client for `serviceAddress` with `settings` and this holder's capture choices, replacing (and

@@ -10,6 +10,7 @@
 #include "engine/base/StaticState.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Diagnostics {
 namespace {
@@ -73,4 +74,5 @@ void MainDebugController::SaveMsg(std::string_view msg) {
 
 }  // namespace Diagnostics
 
-WL_COMPONENT(Diagnostics::MainDebugController)
+
+WL_DEFINE_FIELDS(Diagnostics::MainDebugController, Core::Singleton<MainDebugController>, handleStackTree, enabledTypes)

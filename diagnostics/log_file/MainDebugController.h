@@ -41,7 +41,7 @@ public:
     /// when no controller set the path or the file cannot be written.
     static void SaveMsg(std::string_view msg);
 
-    WL_FIELDS(MainDebugController, Core::Singleton<MainDebugController>, handleStackTree, enabledTypes)
+    WL_FIELDS(MainDebugController)
 
 protected:
     void Awake() override;
