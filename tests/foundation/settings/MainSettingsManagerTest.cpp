@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "foundation/core/EventManager.h"
 #include "foundation/money/MoneyUpdateSource.h"
 #include "foundation/settings/CloudSettings.h"
@@ -146,14 +147,25 @@ TEST_F(SettingsManagerTest, TenChangesInOneFrameCostOneWriteAndOneFlag) {
     EXPECT_EQ(events, (std::vector<std::string>{"flag"}));
 }
 
-TEST_F(SettingsManagerTest, QueueDrainsAfterLateUpdateWork) {
-    struct LateWriter : engine::Behaviour {
-        void LateUpdate() override { MainSettingsManager::GameSettings().playerInfo.SetMoney(77); }
+TEST_F(SettingsManagerTest, ChangeMadeInUpdateOrLateUpdateIsStoredInTheSameFrame) {
+    // Each frame stamps its number into two members, one in Update and one in LateUpdate; the store must hold
+    // both stamps when the frame ends (a drain at the start of the next frame would lag one frame behind).
+    struct FrameStamper : engine::Behaviour {
+        void Update() override {
+            MainSettingsManager::GameSettings().playerInfo.SetMoney(static_cast<int>(engine::Time::frameCount()));
+        }
+        void LateUpdate() override {
+            MainSettingsManager::GameSettings().statistics.SetDeathsCount(static_cast<int>(engine::Time::frameCount()));
+        }
     };
     MakeLoadedManager();
-    Make("Late")->AddComponent<LateWriter>();
-    Step(2);
-    EXPECT_EQ(StoredDocument("GameSettings")["playerInfo"]["_money"], 77);
+    Make("Stamper")->AddComponent<FrameStamper>();
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        const auto stamp = engine::Time::frameCount();
+        EXPECT_EQ(StoredDocument("GameSettings")["playerInfo"]["_money"], stamp);
+        EXPECT_EQ(StoredDocument("GameSettings")["statistics"]["_deathsCount"], stamp);
+    }
 }
 
 TEST_F(SettingsManagerTest, SaveToCloudWritesEverythingQueuedThenFlagsThenAsksForUpload) {
