@@ -84,6 +84,8 @@ public:
 
     WL_FIELDS(MainSettingsManager, Core::Singleton<MainSettingsManager>, sortId, versionKey, settingsKey,
               audioSettingsKey, defaultAirplanesSettings)
+    // No code calls Clear: a control bound in scene data does (a button's persistent call).
+    WL_METHODS(MainSettingsManager, Core::Singleton<MainSettingsManager>, WL_METHOD(MainSettingsManager, Clear))
 
 public:
     std::int16_t SortId() const override { return sortId; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "foundation/core/EventManager.h"
 #include "foundation/money/MoneyUpdateSource.h"
 #include "foundation/settings/CloudSettings.h"
@@ -288,6 +289,23 @@ TEST_F(SettingsManagerTest, ClearLeavesDefaultsAVersionRecordAndNoMoney) {
     EXPECT_EQ(MainSettingsManager::GameSettings().statistics.FlightsCount(), 0);
     EXPECT_EQ(Money::MoneyUpdateSource::CurrentAmount(), 0);
     EXPECT_TRUE(MainSettingsManager::IsInitialized());
+}
+
+TEST_F(SettingsManagerTest, ClearIsReachableByNameFromSceneData) {
+    StoreVersion(114);
+    Store("GameSettings", OldProgress(800, 12));
+    auto* manager = MakeLoadedManager();
+    ASSERT_EQ(Money::MoneyUpdateSource::CurrentAmount(), 800);
+    auto* button = Make("ResetButton")->AddComponent<engine::Button>();
+    button->onClick.persistentCalls.push_back({engine::Ref<engine::Component>(manager), "Clear"});
+    button->onClick.Invoke();
+    EXPECT_EQ(MainSettingsManager::GameSettings().statistics.FlightsCount(), 0);
+    EXPECT_EQ(Money::MoneyUpdateSource::CurrentAmount(), 0);
+    EXPECT_EQ(log->Count(engine::LogType::Warning), 0u) << "the call by name must find the method";
+
+    MainSettingsManager::GameSettings().statistics.SetFlightsCount(3);
+    EXPECT_TRUE(manager->SendMessage("Clear"));
+    EXPECT_EQ(MainSettingsManager::GameSettings().statistics.FlightsCount(), 0);
 }
 
 TEST_F(SettingsManagerTest, ReplacedRecordStaysAliveForWhoKeptIt) {
