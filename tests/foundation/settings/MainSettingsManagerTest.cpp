@@ -264,6 +264,54 @@ TEST_F(SettingsManagerTest, StartUpKeepsUnreadableTextsAsideAndStartsAgain) {
     }
 }
 
+TEST_F(SettingsManagerTest, LostVersionRecordIsInferredFromTheProgressTextsShape) {
+    using ::Game::Boosters::Utils::BoosterTypes;
+    // Current and 113 texts have the booster models (and the zeroed legacy members); a text from before 113 has
+    // only the legacy counts.
+    Document current = Document::parse(OldProgress(300));
+    current["boostersInfo"]["_modelsMap"]["Rockets"]["count"] = 6;
+    Document v113 = current;
+    v113["splitTestInfo"]["useTutorialSplitTest"] = true;
+    Document pre113 = Document::parse(OldProgress(300));
+    pre113["boostersInfo"].erase("_modelsMap");
+    pre113["boostersInfo"]["rockets"] = 5;
+    pre113["boostersInfo"]["reactiveForce"] = 4;
+    pre113["boostersInfo"]["rocketsTutorial"] = true;
+    const struct {
+        const char* name;
+        std::string text;
+        int rockets, reactiveForce;  // the models' counts after start-up
+        bool upgraded;               // the upgrade steps ran
+    } cases[] = {
+        {"current", current.dump(), 6, 1, false},
+        {"113 (reads as current)", v113.dump(), 6, 1, false},
+        {"before 113", pre113.dump(), 5, 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        FoundationFixture::SetUp();
+        Store("VersionSettings", "{Id: 114");
+        Store("GameSettings", c.text);
+        auto* manager = MakeManager();
+        ASSERT_NO_THROW(manager->Initialize());
+
+        auto& progress = MainSettingsManager::GameSettings();
+        auto& boosters = progress.boostersInfo;
+        EXPECT_EQ(boosters.GetBoosterModel(BoosterTypes::Rockets)->Count(), c.rockets);
+        EXPECT_EQ(boosters.GetBoosterModel(BoosterTypes::Rockets)->TutorialShown(), c.upgraded);
+        EXPECT_EQ(boosters.GetBoosterModel(BoosterTypes::ReactiveForce)->Count(), c.reactiveForce);
+        EXPECT_EQ(progress.splitTestInfo.UseBoostersSplit(), !c.upgraded);  // step 113
+        EXPECT_EQ(static_cast<int>(progress.gameModeInfos.companyModeInfo.TutorialType()), c.upgraded ? 0 : 1);  // 114
+        EXPECT_EQ(progress.playerInfo.Money(), 300);
+        EXPECT_EQ(Stored("VersionSettings.unreadable"), "{Id: 114");
+        EXPECT_EQ(StoredDocument("VersionSettings")["Id"], 114);
+        // The upgraded text is in the store before the version record says it is current.
+        EXPECT_EQ(StoredDocument("GameSettings")["boostersInfo"]["_modelsMap"]["Rockets"]["count"], c.rockets);
+        EXPECT_EQ(StoredDocument("GameSettings")["boostersInfo"]["rockets"], 0);
+    }
+}
+
 TEST_F(SettingsManagerTest, DesignerDataErrorIsNotMistakenForAnUnreadableText) {
     StoreVersion(113);
     Store("GameSettings", OldProgress(400));
