@@ -8,9 +8,12 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/scene/Reflection.h"
+
 namespace Common {
 
 enum class CompareOperation : std::int32_t { Equals = 0, Greater = 1, Less = 2, GreaterOrEqual = 3, LessOrEqual = 4 };
+WL_ENUM(CompareOperation, Equals, Greater, Less, GreaterOrEqual, LessOrEqual)
 
 namespace CompareExtensions {
 

@@ -1,34 +1,9 @@
 #include "foundation/common/TextExtensions.h"
 
+#include <unicode/uchar.h>
+
 namespace Common::Extensions {
 namespace {
-
-char32_t LowerCodePoint(char32_t c) {
-    auto evenUpper = [c](char32_t first, char32_t last) { return c >= first && c <= last && (c - first) % 2 == 0; };
-    if (c >= U'A' && c <= U'Z') return c + 32;
-    if (c < 0x80) return c;
-    if (c >= 0x00C0 && c <= 0x00DE && c != 0x00D7) return c + 32;
-    if (c == 0x0130) return U'i';
-    if (c == 0x0178) return 0x00FF;
-    if (evenUpper(0x0100, 0x012F) || evenUpper(0x0132, 0x0137) || evenUpper(0x0139, 0x0148) ||
-        evenUpper(0x014A, 0x0177) || evenUpper(0x0179, 0x017E))
-        return c + 1;
-    if (c == 0x0386) return 0x03AC;
-    if (c >= 0x0388 && c <= 0x038A) return c + 37;
-    if (c == 0x038C) return 0x03CC;
-    if (c == 0x038E || c == 0x038F) return c + 63;
-    if (c >= 0x0391 && c <= 0x03AB && c != 0x03A2) return c + 32;
-    if (c >= 0x0400 && c <= 0x040F) return c + 80;
-    if (c >= 0x0410 && c <= 0x042F) return c + 32;
-    if (c == 0x04C0) return 0x04CF;
-    if (evenUpper(0x0460, 0x0481) || evenUpper(0x048A, 0x04BF) || evenUpper(0x04C1, 0x04CE) ||
-        evenUpper(0x04D0, 0x052F))
-        return c + 1;
-    if (c >= 0x0531 && c <= 0x0556) return c + 48;
-    if (evenUpper(0x1E00, 0x1E95) || evenUpper(0x1EA0, 0x1EFF)) return c + 1;
-    if (c >= 0xFF21 && c <= 0xFF3A) return c + 32;
-    return c;
-}
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -100,7 +75,8 @@ std::string ToLowerInvariant(std::string_view text) {
             at += sequence.bad;
             continue;
         }
-        AppendUtf8(out, LowerCodePoint(sequence.codePoint));
+        // simple (one-to-one) mapping: the text keeps its length in code points, whatever the machine's locale
+        AppendUtf8(out, static_cast<char32_t>(u_tolower(static_cast<UChar32>(sequence.codePoint))));
         at += sequence.length;
     }
     return out;

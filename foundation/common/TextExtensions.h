@@ -13,8 +13,8 @@
 
 namespace Common::Extensions {
 
-/// Lower case by the culture-independent simple mappings of the Latin, Greek, Cyrillic and Armenian letters (the
-/// rest, and bytes that are not UTF-8, are kept as they are).
+/// Lower case by Unicode's simple (one-to-one) lower-case mapping, the same on every machine whatever its locale;
+/// bytes that are not UTF-8 are kept as they are.
 std::string ToLowerInvariant(std::string_view text);
 
 /// The value's text in lower case: texts as they are, bool "true"/"false", a character as itself, integers in

@@ -2,6 +2,8 @@
 // The kinds of event on the application-wide bus and the argument array each carries.
 #include <cstdint>
 
+#include "engine/scene/Reflection.h"
+
 namespace Core {
 
 enum class EventType : std::int32_t {
@@ -16,5 +18,6 @@ enum class EventType : std::int32_t {
     /// []: an end panel is opening; the pause button switches itself off.
     LockPause = 4,
 };
+WL_ENUM(EventType, SettingsLoaded, HangarAirplaneInfo, HangarAirplaneSwitch, GameEnd, LockPause)
 
 }  // namespace Core

@@ -19,14 +19,14 @@ std::size_t IndexOf(GameModifierTypes type) { return static_cast<std::size_t>(ty
 
 bool GameModifiers::Item(GameModifierTypes type) const {
     if (IndexOf(type) >= values.size())
-        throw std::out_of_range("GameModifiers: no flag " + std::to_string(static_cast<int>(type)) + " (" +
+        throw std::out_of_range("GameModifiers: no flag " + ::Settings::EnumName(type) + " (" +
                                 std::to_string(values.size()) + " flags)");
     return values[IndexOf(type)];
 }
 
 void GameModifiers::SetItem(GameModifierTypes type, bool value) {
     if (IndexOf(type) >= values.size())
-        throw std::out_of_range("GameModifiers: no flag " + std::to_string(static_cast<int>(type)) + " (" +
+        throw std::out_of_range("GameModifiers: no flag " + ::Settings::EnumName(type) + " (" +
                                 std::to_string(values.size()) + " flags)");
     values[IndexOf(type)] = value;
 }
@@ -66,7 +66,7 @@ void GameModifiers::Refresh(GameMode gameMode, CompanyMode companyMode) {
         case GameMode::Save:
             break;
     }
-    throw std::out_of_range("Argument out of range: gameMode = " + std::to_string(static_cast<int>(gameMode)));
+    throw std::out_of_range("Argument out of range: gameMode = " + ::Settings::EnumName(gameMode));
 }
 
 void GameModifiers::Refresh() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/scene/Reflection.h"
 #include "foundation/core/Singleton.h"
 
 namespace Core {
@@ -12,6 +13,7 @@ class SceneLoader : public Core::Singleton<SceneLoader> {
 public:
     /// Scene indexes.
     enum class SceneOrder : std::int32_t { Menu = 0, Game = 1, Airdefence = 2 };
+    WL_NESTED_ENUM(SceneOrder, Menu, Game, Airdefence)
 
     using Action = std::function<void()>;
 

@@ -3,27 +3,33 @@
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/RecordHooks.h"
 #include "foundation/settings/SaveRequests.h"
-#include "foundation/settings/detail/EnumNames.h"
 
 namespace Settings::Game::Models {
 
-namespace {
-constexpr detail::EnumEntry<AchievementTypes> kTypes[] = {
-    {AchievementTypes::SafeLand, "SafeLand"},
-    {AchievementTypes::EmptyFuelLand, "EmptyFuelLand"},
-    {AchievementTypes::Swimmer, "Swimmer"},
-    {AchievementTypes::Climber, "Climber"},
-    {AchievementTypes::HellBent, "HellBent"},
-    {AchievementTypes::BlackEye, "BlackEye"},
-    {AchievementTypes::BetterSafeThanSorry, "BetterSafeThanSorry"},
-    {AchievementTypes::CropperHater, "CropperHater"},
-    {AchievementTypes::Skittle, "Skittle"},
-    {AchievementTypes::Kamikaze, "Kamikaze"},
-    {AchievementTypes::LuckyOne, "LuckyOne"},
-};
-}  // namespace
+const Common::EnumMarkers<AchievementTypes>& EnumMarkersOf(AchievementTypes*) {
+    // Every type takes its group's default step count; the names come from WL_ENUM.
+    constexpr int kGroupDefault = -1;
+    auto of = [](AchievementTypes type, AchievementGroups group) {
+        return Common::EnumMember<AchievementTypes>{type, {}, {Common::AchievementGroupAttribute{{group, kGroupDefault}}}};
+    };
+    using enum AchievementTypes;
+    constexpr auto Flat = AchievementGroups::Flat;
+    constexpr auto Floor = AchievementGroups::Floor;
+    static const Common::EnumMarkers<AchievementTypes> markers{
+        of(SafeLand, Flat),       of(EmptyFuelLand, Flat),       of(Swimmer, Flat),      of(Climber, Floor),
+        of(HellBent, Floor),      of(BlackEye, Floor),           of(BetterSafeThanSorry, Floor),
+        of(CropperHater, Flat),   of(Skittle, Flat),             of(Kamikaze, Flat),     of(LuckyOne, Flat),
+    };
+    return markers;
+}
 
-std::string EnumName(AchievementTypes value) { return detail::NameOf<AchievementTypes>(kTypes, value); }
+const Common::EnumMarkers<AchievementGroups>& EnumMarkersOf(AchievementGroups*) {
+    static const Common::EnumMarkers<AchievementGroups> markers{
+        {AchievementGroups::Flat, {}, {Common::AchievementGroupDefaultStepsCountAttribute{1}}},
+        {AchievementGroups::Floor, {}, {Common::AchievementGroupDefaultStepsCountAttribute{3}}},
+    };
+    return markers;
+}
 
 const BaseAchievementTypeEqualityComparer BaseAchievement::Comparer{};
 

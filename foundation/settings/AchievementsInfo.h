@@ -11,20 +11,29 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/common/AchievementMarkers.h"
 #include "foundation/settings/JsonText.h"
 #include "foundation/settings/RecordJson.h"
 
 namespace Settings::Game::Models {
 
+/// Each member carries its group (`Common::EnumExtension::GetAchievementGroup`); every step count is its group's
+/// default.
 enum class AchievementTypes : std::int32_t {
     SafeLand = 0, EmptyFuelLand = 1, Swimmer = 2, Climber = 3, HellBent = 4, BlackEye = 5,
     BetterSafeThanSorry = 6, CropperHater = 7, Skittle = 8, Kamikaze = 9, LuckyOne = 10,
 };
+WL_ENUM(AchievementTypes, SafeLand, EmptyFuelLand, Swimmer, Climber, HellBent, BlackEye, BetterSafeThanSorry,
+        CropperHater, Skittle, Kamikaze, LuckyOne)
 
-/// `Flat`: single-step (default step count 1); `Floor`: multi-step (default step count 3).
+/// `Flat`: single-step (default step count 1); `Floor`: multi-step (default step count 3), read through
+/// `Common::EnumExtension::GetAchievementGroupDefaultStepsCount`.
 enum class AchievementGroups : std::int32_t { Flat = 0, Floor = 1 };
+WL_ENUM(AchievementGroups, Flat, Floor)
 
-std::string EnumName(AchievementTypes value);
+/// The members' markers (EnumMarkers.h).
+const Common::EnumMarkers<AchievementTypes>& EnumMarkersOf(AchievementTypes*);
+const Common::EnumMarkers<AchievementGroups>& EnumMarkersOf(AchievementGroups*);
 
 class BaseAchievement;
 

@@ -55,14 +55,20 @@ public:
 
     template <typename Self, typename V>
     static void Fields(Self& self, V& v) {
-        v("componentsInfo", self.componentsInfo);
-        v("addComponentsInfo", self.addComponentsInfo);
-        v("_isPurchased", self.isPurchased_);
-        v("_isAvailable", self.isAvailable_);
+        LevelAndFlagFields(self, v);
         v("_type", self.type_);
     }
 
 protected:
+    /// The stored members before "_type", in stored order.
+    template <typename Self, typename V>
+    static void LevelAndFlagFields(Self& self, V& v) {
+        v("componentsInfo", self.componentsInfo);
+        v("addComponentsInfo", self.addComponentsInfo);
+        v("_isPurchased", self.isPurchased_);
+        v("_isAvailable", self.isAvailable_);
+    }
+
     void Fill(Params::AirplaneType type);
 
     bool isPurchased_ = false;
@@ -74,7 +80,8 @@ class JetFighterInfo final : public AirplaneInfo, public IActiveAndAvailable {
 public:
     static constexpr std::string_view kJsonType = "Settings.Game.Models.Airplane.JetFighterInfo";
 
-    JetFighterInfo() = default;
+    /// An empty record (what a stored text is read into) is already the jet's.
+    JetFighterInfo() { type_ = Params::AirplaneType::JetFight; }
     /// The `JetFight` record: available and owned from the start, not switched on.
     static JetFighterInfo New();
 
@@ -88,11 +95,14 @@ public:
     /// Stores the flag, writes the launch modifier `JetFighter` and queues a save.
     void SetIsActive(bool value) override;
 
-    /// The jet's own member comes first, then the airplane record's.
+    /// The jet's own member comes first, then the airplane record's. Its type is always `JetFight`: a stored
+    /// text without it, or with another type, still reads as the jet.
     template <typename Self, typename V>
     static void Fields(Self& self, V& v) {
         v("_active", self.active_);
-        AirplaneInfo::Fields(Json::AsBase<AirplaneInfo>(self), v);
+        AirplaneInfo::LevelAndFlagFields(Json::AsBase<AirplaneInfo>(self), v);
+        Json::Fixed<Params::AirplaneType, Params::AirplaneType::JetFight> type;
+        v("_type", type);
     }
 
 private:

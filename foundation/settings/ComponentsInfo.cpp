@@ -8,19 +8,12 @@
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/RecordHooks.h"
 #include "foundation/settings/SaveRequests.h"
-#include "foundation/settings/detail/EnumNames.h"
 
 namespace Settings::Game::Models::Airplane::Components {
 namespace {
 
 using Params::AdditionalComponents;
 using Params::AirplaneTagName;
-
-constexpr detail::EnumEntry<PurchasedStatus> kStatuses[] = {
-    {PurchasedStatus::Disabled, "Disabled"},
-    {PurchasedStatus::Enabled, "Enabled"},
-    {PurchasedStatus::AlreadySet, "AlreadySet"},
-};
 
 constexpr std::array<AirplaneTagName, ComponentsInfo::SLOTS_COUNT> kPartSlots = [] {
     std::array<AirplaneTagName, ComponentsInfo::SLOTS_COUNT> slots{};
@@ -99,8 +92,6 @@ std::size_t GunIndex(AirplaneTagName tag) {
 }
 
 }  // namespace
-
-std::string EnumName(PurchasedStatus value) { return detail::NameOf<PurchasedStatus>(kStatuses, value); }
 
 // ------------------------------------------------------------------------------------------- TagValue
 

@@ -24,8 +24,7 @@ namespace Params = ::Game::Airplane::Params;
 
 /// Which level of a slot is meant: `Disabled` the next level, `Enabled` the bought one, `AlreadySet` the fitted.
 enum class PurchasedStatus : std::int32_t { Disabled = 0, Enabled = 1, AlreadySet = 2 };
-
-std::string EnumName(PurchasedStatus value);
+WL_ENUM(PurchasedStatus, Disabled, Enabled, AlreadySet)
 
 template <typename T>
 struct TagValueType;

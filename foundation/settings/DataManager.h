@@ -19,6 +19,7 @@
 namespace Settings {
 
 enum class JsonOperation { Serialize = 0, Deserialize = 1 };
+WL_ENUM(JsonOperation, Serialize, Deserialize)
 
 /// "Serialize" or "Deserialize".
 std::string_view ToString(JsonOperation operation);

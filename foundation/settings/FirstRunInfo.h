@@ -14,6 +14,7 @@ namespace Settings::Game::Models {
 
 /// The flight count from which each bonus action may be offered.
 enum class BonusActionTypes : std::int32_t { Rate = 65, TellFriend = 105, JoinGroup = 140, OtherGames = 190 };
+WL_ENUM(BonusActionTypes, Rate, TellFriend, JoinGroup, OtherGames)
 
 class BonusActionInfo {
 public:

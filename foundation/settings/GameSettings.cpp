@@ -57,6 +57,14 @@ void GameSettings::HardUpdate(int version, GameSettings& gameSettings) {
     }
 }
 
+std::int32_t GameSettings::VersionFromShape(std::string_view text) {
+    const auto document = DataManager::ParseObject(text);
+    if (!document) return VersionSettings::LAST_VERSION;
+    const auto boosters = document->find("boostersInfo");
+    if (boosters != document->end() && boosters->is_object() && !boosters->contains("_modelsMap")) return 112;
+    return VersionSettings::LAST_VERSION;
+}
+
 void GameSettings::EnsureAirplaneRecords() {
     for (std::int32_t type = 0; type < PROPELLER_AIRPLANES_COUNT; ++type) {
         bool found = false;

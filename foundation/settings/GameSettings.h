@@ -53,6 +53,12 @@ public:
     ///   is queued.
     static void HardUpdate(int version, GameSettings& gameSettings);
 
+    /// The format version that a stored progress text shows by its own shape, for a start-up whose version
+    /// record is lost: 112 when its boosters record has no "_modelsMap" (written before step 113 moved the
+    /// booster counts into the models), the current version for every other text. Texts of 113 and later look
+    /// alike (they keep the zeroed legacy booster members), so a 113 text counts as current.
+    static std::int32_t VersionFromShape(std::string_view text);
+
     /// Adds the new record of each propeller airplane type that has none (a damaged stored text).
     void EnsureAirplaneRecords();
 

@@ -140,8 +140,18 @@ void MainSettingsManager::LoadOrRecover() {
         // The stored text stopped the reading: keep it aside, start that record from its default, read again.
         const std::string key = std::exchange(readingKey_, {});
         DataManager::KeepUnreadable(key, DataManager::GetJsonStringSettings(key).value_or(""), reason);
-        if (key == versionKey) DataManager::Save(VersionSettings::New(), versionKey);
-        else engine::PlayerPrefs::DeleteKey(key);
+        if (key == versionKey) {
+            // The version is taken from the progress text itself: a fresh (current) version record would skip
+            // the upgrade steps that an old text still needs, and strand its legacy booster counts.
+            const auto progress = DataManager::GetJsonStringSettings(settingsKey);
+            const VersionSettings recovered{progress ? Game::GameSettings::VersionFromShape(*progress)
+                                                     : VersionSettings::LAST_VERSION};
+            DataManager::Save(recovered, versionKey);
+            engine::Log::Info("Settings start-up: the progress text's shape gives version " +
+                              std::to_string(recovered.Id) + ".");
+        } else {
+            engine::PlayerPrefs::DeleteKey(key);
+        }
         engine::Log::Error("Settings start-up: \"" + key + "\" could not be read; loading again with its default.");
     }
 }

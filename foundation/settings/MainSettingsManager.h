@@ -15,7 +15,9 @@
 //
 // Start-up (`Initialize`): an unreadable version record (or any other stored text that stops the reading) is kept
 // under its key + ".unreadable", replaced by its default, logged as an error, and the reading runs again, so the
-// player is never locked out and nothing unreadable is thrown away. Records that were never loaded are never
+// player is never locked out and nothing unreadable is thrown away. A lost version record is replaced by the
+// version that the progress text's own shape gives (`GameSettings::VersionFromShape`), so an old text still
+// passes the upgrade steps. Records that were never loaded are never
 // written. Main thread only.
 #include <cstdint>
 #include <deque>
@@ -83,6 +85,8 @@ public:
     engine::AssetRef<Data::Settings::AirplaneComponentsSettings> defaultAirplanesSettings;
 
     WL_FIELDS(MainSettingsManager)
+    // No code calls Clear: a control bound in scene data does (a button's persistent call).
+    WL_METHODS(MainSettingsManager, Core::Singleton<MainSettingsManager>, WL_METHOD(MainSettingsManager, Clear))
 
 public:
     std::int16_t SortId() const override { return sortId; }
@@ -91,8 +95,8 @@ public:
     /// Start-up entry: `LoadOrRecover`, then `Money::MoneyUpdateSource::MoneyUpdate`.
     void Initialize() override;
     /// `SafeInitialize`; when a stored text stops it, that text is kept under its key + ".unreadable", replaced
-    /// by its default (the version record by a fresh one, so the other records read as current), an error is
-    /// logged and `SafeInitialize` runs again. Errors that do not come from reading a stored text pass on.
+    /// by its default (the version record by one of the version that the progress text's shape gives), an error
+    /// is logged and `SafeInitialize` runs again. Errors that do not come from reading a stored text pass on.
     void LoadOrRecover();
     /// Loads the three records: the version record (none stored: a fresh one, noted as not found), then the
     /// progress and volume records with that version; logs "After safe-init. Settings Version: {0}. Current

@@ -134,6 +134,7 @@ private:
 };
 
 enum class MissionStatusTypes : std::int32_t { Available = 0, Active = 1, Completed = 2 };
+WL_ENUM(MissionStatusTypes, Available, Active, Completed)
 
 /// Free flight: the distance record (bound to the leaderboard) and the timed missions.
 class FreeModeInfo {

@@ -149,6 +149,20 @@ struct Codec<E> {
     }
 };
 
+/// A member whose value the record's class fixes: written as `kValue`; a stored value is read (it must be of the
+/// member's kind) and dropped, so no text can change it.
+template <typename E, E kValue>
+struct Fixed {};
+
+template <typename E, E kValue>
+struct Codec<Fixed<E, kValue>> {
+    static void Write(JsonWriter& w, const Fixed<E, kValue>&) { Codec<E>::Write(w, kValue); }
+    static void Read(JsonReader& r, Fixed<E, kValue>&) {
+        E ignored{};
+        Codec<E>::Read(r, ignored);
+    }
+};
+
 template <>
 struct Codec<std::optional<std::string>> {
     static void Write(JsonWriter& w, const std::optional<std::string>& value) {

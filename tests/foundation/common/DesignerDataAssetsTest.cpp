@@ -154,4 +154,31 @@ TEST_F(DesignerDataFiles, AssetsReadFromTheirFiles) {
     EXPECT_THROW(engine::DataAssets::Load<Data::CompanyMoneyMultiplier>("CompanyMoneyMultiplier"), engine::LoadError);
 }
 
+TEST_F(DesignerDataFiles, EnumerationsAreSpelledByMemberName) {
+    Write("AirplaneComponentsSettings", R"({"datas": [{"airplane": "Spad"}]})");  // a misspelt member
+    try {
+        engine::DataAssets::Load<Data::Settings::AirplaneComponentsSettings>("AirplaneComponentsSettings");
+        FAIL();
+    } catch (const engine::LoadError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("AirplaneComponentsSettings"), std::string::npos) << message;
+        EXPECT_NE(message.find("\"Spad\" is not one of SPAD_S7, IL_2"), std::string::npos) << message;
+    }
+
+    Write("AirplaneComponentsSettings", R"({"datas": [{"airplane": "PE2", "components": [{"key": "Canon1", "value": 2},
+        {"key": "Armor3", "value": 4}], "additionalComponents": [{"key": "BombType", "value": 3}]}]})");
+    Write("AchievementsData", R"({"floorAchievements": [{"achievementType": "HellBent", "achievementLevel": 1,
+        "bound": 100, "gpgsKey": "k"}]})");
+    const auto settings = engine::DataAssets::Load<Data::Settings::AirplaneComponentsSettings>("AirplaneComponentsSettings");
+    const auto& pe2 = settings->GetAirplaneData(AirplaneType::PE2);
+    EXPECT_EQ(Data::Settings::Extensions::GetUpgradeValue(pe2, AirplaneTagName::Canon1), 2);
+    EXPECT_EQ(Data::Settings::Extensions::GetUpgradeValue(pe2, AirplaneTagName::Armor3), 4);
+    EXPECT_EQ(Data::Settings::Extensions::GetUpgradeValue(pe2, AdditionalComponents::BombType), 3);
+    EXPECT_EQ(OutOfRange([&] { settings->GetAirplaneData(AirplaneType::JU88); }),
+              "AirplaneComponentsSettings has no entry for airplane JU88");
+    const auto achievements = engine::DataAssets::Load<Data::AchievementsData>("AchievementsData")->Achievements();
+    ASSERT_EQ(achievements.size(), 1u);
+    EXPECT_EQ(achievements[0]->Type(), Settings::Game::Models::AchievementTypes::HellBent);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <sstream>
 #include <string>
 
 #include "foundation/common/Errors.h"
@@ -160,12 +161,25 @@ TEST(FormattedText, HonoursMandatoryDigitsAndGrouping) {
     EXPECT_THROW(FormatSingle(1.0f, "0.0%"), std::invalid_argument);
 }
 
+/// German-style numbers: "," before the decimals, "." between groups of three.
+class CommaDecimals : public std::numpunct<char> {
+protected:
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 TEST(FormattedText, DoesNotFollowTheMachineLocale) {
+    // The C++ side of the machine's locale comes from a facet built here, so the test needs no installed locale;
+    // the C side is switched too where the machine has a German locale.
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
-    const std::locale savedGlobal = std::locale::global(std::locale("de_DE.UTF-8"));
-    ASSERT_EQ(std::to_string(1.5), "1,500000") << "the machine's own formatting uses the locale";
+    const bool germanC = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    const std::locale savedGlobal = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    std::ostringstream machine;
+    machine << 1234.5;
+    ASSERT_EQ(machine.str(), "1.234,5") << "the machine's own formatting uses the locale";
+    if (germanC) EXPECT_EQ(std::to_string(1.5), "1,500000");
 
     EXPECT_EQ(ToDistanceString(1234.567f), "1234.57 km");
     EXPECT_EQ(ToFormattedString(3.14159f, 4, 2), "3.14");

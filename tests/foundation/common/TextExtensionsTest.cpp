@@ -28,6 +28,10 @@ TEST(LowerText, LowersLettersOfEveryCommonScript) {
         {"ÀÉÎÕÜ Ÿ Ł Œ", "àéîõü ÿ ł œ"},
         {"ΑΒΓ Ω", "αβγ ω"},
         {"ＡＢＣ", "ａｂｃ"},
+        {"ȘTIRI ǍǏ Ǆ ẞ", "știri ǎǐ ǆ ß"},        // Latin beyond the basic blocks, titlecase digraphs
+        {"\u212A\u2126 Ⅻ Ⓐ", "kω ⅻ ⓐ"},              // Kelvin and Ohm signs, Roman numerals, circled letters
+        {"ႠᎠ 𐐀", "ⴀꭰ 𐐨"},                                // Georgian, Cherokee, Deseret (outside the BMP)
+        {"İ", "i"},                                          // the simple mapping keeps one code point
         {"already lower", "already lower"},
         {"", ""},
         {"A\xFF" "B", "a\xFF" "b"},  // bytes that are not UTF-8 are kept

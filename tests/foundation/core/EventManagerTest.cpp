@@ -96,24 +96,40 @@ TEST_F(EventBus, EqualityIsSameTargetAndSameMethod) {
 }
 
 TEST_F(EventBus, RaiseCallsTheListAsItWasWhenItBegan) {
-    int self = 0, added = 0;
+    // Spare room in the list: a raise over the live list would then go on into the added handler rather than
+    // into freed memory, so the faulty iteration shows as a wrong call order, never as a crash or by chance.
+    int spare[8] = {};
+    for (int& key : spare) EventManager::AddHandler(EventType::LockPause, EventHandler::Keyed(&key, [](const EventArgs&) {}));
+    for (int& key : spare) EventManager::RemoveHandler(EventType::LockPause, EventHandler::Keyed(&key, nullptr));
+
+    int changer = 0, added = 0;
     const auto addedHandler = EventHandler::Keyed(&added, [](const EventArgs&) { calls.push_back("added"); });
-    const auto selfHandler = EventHandler::Keyed(&self, [&](const EventArgs&) {
-        calls.push_back("self");
-        EventManager::RemoveHandler(EventType::LockPause, EventHandler::Keyed(&self, nullptr));
+    EventManager::AddHandler(EventType::LockPause, EventHandler::Keyed(&changer, [&](const EventArgs&) {
+        calls.push_back("changer");
         EventManager::RemoveHandler(EventType::LockPause, &Second);
         EventManager::AddHandler(EventType::LockPause, addedHandler);
-    });
-    EventManager::AddHandler(EventType::LockPause, selfHandler);
+    }));
     EventManager::AddHandler(EventType::LockPause, &Second);
 
     EventManager::RaiseEvent(EventType::LockPause);
     // Removed during the raise: still called by it. Added during it: not called.
-    EXPECT_EQ(calls, (std::vector<std::string>{"self", "second"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"changer", "second"}));
 
     calls.clear();
     EventManager::RaiseEvent(EventType::LockPause);
-    EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"changer", "added"}));
+}
+
+TEST_F(EventBus, HandlerMayRemoveItselfDuringTheRaise) {
+    int self = 0;
+    EventManager::AddHandler(EventType::LockPause, EventHandler::Keyed(&self, [&self](const EventArgs&) {
+        EventManager::RemoveHandler(EventType::LockPause, EventHandler::Keyed(&self, nullptr));
+        calls.push_back("self");  // the running handler is the raise's own copy: still alive here
+    }));
+    EventManager::AddHandler(EventType::LockPause, &Second);
+    EventManager::RaiseEvent(EventType::LockPause);
+    EventManager::RaiseEvent(EventType::LockPause);
+    EXPECT_EQ(calls, (std::vector<std::string>{"self", "second", "second"}));
 }
 
 TEST_F(EventBus, HandlerErrorStopsTheRaiseAndReachesTheRaiser) {

@@ -184,13 +184,17 @@ TEST_F(LaunchTest, ModifiersFollowTheTableOfModes) {
 
 TEST_F(LaunchTest, RefreshRefusesSaveAndUnknownModes) {
     Use({});
-    for (int mode : {1, 7, -1}) {
+    const struct {
+        int mode;
+        const char* shown;  // a member by its name, any other value as its number
+    } cases[] = {{1, "Save"}, {7, "7"}, {-1, "-1"}};
+    for (const auto& [mode, shown] : cases) {
         GameModifiers modifiers(std::vector<bool>(6, true));
         try {
             modifiers.Refresh(static_cast<GameMode>(mode), CompanyMode::Tutorial);
             FAIL() << "no error for " << mode;
         } catch (const std::out_of_range& error) {
-            EXPECT_NE(std::string(error.what()).find("gameMode"), std::string::npos);
+            EXPECT_EQ(std::string(error.what()), std::string("Argument out of range: gameMode = ") + shown);
         }
         EXPECT_EQ(modifiers.values, std::vector<bool>(6, false));  // as after the first step
     }
@@ -199,7 +203,12 @@ TEST_F(LaunchTest, RefreshRefusesSaveAndUnknownModes) {
 TEST_F(LaunchTest, ModifiersStartWithSixFalseFlags) {
     GameModifiers modifiers;
     EXPECT_FALSE(modifiers.IsInitialized());
-    EXPECT_THROW(modifiers.Item(GameModifierTypes::Skin), std::out_of_range);
+    try {
+        modifiers.Item(GameModifierTypes::Skin);
+        FAIL();
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "GameModifiers: no flag Skin (0 flags)");
+    }
     modifiers.Initialize();
     EXPECT_TRUE(modifiers.IsInitialized());
     EXPECT_EQ(modifiers.values, std::vector<bool>(6, false));

@@ -173,6 +173,29 @@ TEST_F(AirplaneRecordTest, TheJetLivesInThePlayerRecord) {
     EXPECT_TRUE(toggle.IsActive());
 }
 
+TEST_F(AirplaneRecordTest, TheJetsTypeIsAlwaysJetFight) {
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"no type stored", R"({"_active":true,"_isAvailable":true})"},
+        {"another type stored", R"({"_active":true,"_isAvailable":true,"_type":0})"},
+        {"the jet's own type", R"({"_active":true,"_isAvailable":true,"_type":7})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Models::Airplane::JetFighterInfo jet;
+        Settings::Json::FromText(c.text, jet);
+        EXPECT_EQ(jet.Type(), AirplaneType::JetFight);
+        EXPECT_EQ(jet.ToString(), "Airplane: [JetFight]");
+        EXPECT_TRUE(jet.IsActive());
+        EXPECT_NE(Settings::Json::ToText(jet).find(R"("_type":7)"), std::string::npos);
+    }
+    Models::Airplane::JetFighterInfo jet;
+    EXPECT_THROW(Settings::Json::FromText(R"({"_type":"SPAD_S7"})", jet), Settings::JsonReadError)
+        << "a stored type is still checked for its kind";
+}
+
 TEST_F(AirplaneRecordTest, AvailabilityAndOwnershipOnlySet) {
     auto record = AirplaneInfo::New(AirplaneType::BF109);
     record.SetIsAvailable(false);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "foundation/core/EventManager.h"
 #include "foundation/money/MoneyUpdateSource.h"
 #include "foundation/settings/CloudSettings.h"
@@ -146,14 +148,25 @@ TEST_F(SettingsManagerTest, TenChangesInOneFrameCostOneWriteAndOneFlag) {
     EXPECT_EQ(events, (std::vector<std::string>{"flag"}));
 }
 
-TEST_F(SettingsManagerTest, QueueDrainsAfterLateUpdateWork) {
-    struct LateWriter : engine::Behaviour {
-        void LateUpdate() override { MainSettingsManager::GameSettings().playerInfo.SetMoney(77); }
+TEST_F(SettingsManagerTest, ChangeMadeInUpdateOrLateUpdateIsStoredInTheSameFrame) {
+    // Each frame stamps its number into two members, one in Update and one in LateUpdate; the store must hold
+    // both stamps when the frame ends (a drain at the start of the next frame would lag one frame behind).
+    struct FrameStamper : engine::Behaviour {
+        void Update() override {
+            MainSettingsManager::GameSettings().playerInfo.SetMoney(static_cast<int>(engine::Time::frameCount()));
+        }
+        void LateUpdate() override {
+            MainSettingsManager::GameSettings().statistics.SetDeathsCount(static_cast<int>(engine::Time::frameCount()));
+        }
     };
     MakeLoadedManager();
-    Make("Late")->AddComponent<LateWriter>();
-    Step(2);
-    EXPECT_EQ(StoredDocument("GameSettings")["playerInfo"]["_money"], 77);
+    Make("Stamper")->AddComponent<FrameStamper>();
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        const auto stamp = engine::Time::frameCount();
+        EXPECT_EQ(StoredDocument("GameSettings")["playerInfo"]["_money"], stamp);
+        EXPECT_EQ(StoredDocument("GameSettings")["statistics"]["_deathsCount"], stamp);
+    }
 }
 
 TEST_F(SettingsManagerTest, SaveToCloudWritesEverythingQueuedThenFlagsThenAsksForUpload) {
@@ -251,6 +264,54 @@ TEST_F(SettingsManagerTest, StartUpKeepsUnreadableTextsAsideAndStartsAgain) {
     }
 }
 
+TEST_F(SettingsManagerTest, LostVersionRecordIsInferredFromTheProgressTextsShape) {
+    using ::Game::Boosters::Utils::BoosterTypes;
+    // Current and 113 texts have the booster models (and the zeroed legacy members); a text from before 113 has
+    // only the legacy counts.
+    Document current = Document::parse(OldProgress(300));
+    current["boostersInfo"]["_modelsMap"]["Rockets"]["count"] = 6;
+    Document v113 = current;
+    v113["splitTestInfo"]["useTutorialSplitTest"] = true;
+    Document pre113 = Document::parse(OldProgress(300));
+    pre113["boostersInfo"].erase("_modelsMap");
+    pre113["boostersInfo"]["rockets"] = 5;
+    pre113["boostersInfo"]["reactiveForce"] = 4;
+    pre113["boostersInfo"]["rocketsTutorial"] = true;
+    const struct {
+        const char* name;
+        std::string text;
+        int rockets, reactiveForce;  // the models' counts after start-up
+        bool upgraded;               // the upgrade steps ran
+    } cases[] = {
+        {"current", current.dump(), 6, 1, false},
+        {"113 (reads as current)", v113.dump(), 6, 1, false},
+        {"before 113", pre113.dump(), 5, 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        FoundationFixture::SetUp();
+        Store("VersionSettings", "{Id: 114");
+        Store("GameSettings", c.text);
+        auto* manager = MakeManager();
+        ASSERT_NO_THROW(manager->Initialize());
+
+        auto& progress = MainSettingsManager::GameSettings();
+        auto& boosters = progress.boostersInfo;
+        EXPECT_EQ(boosters.GetBoosterModel(BoosterTypes::Rockets)->Count(), c.rockets);
+        EXPECT_EQ(boosters.GetBoosterModel(BoosterTypes::Rockets)->TutorialShown(), c.upgraded);
+        EXPECT_EQ(boosters.GetBoosterModel(BoosterTypes::ReactiveForce)->Count(), c.reactiveForce);
+        EXPECT_EQ(progress.splitTestInfo.UseBoostersSplit(), !c.upgraded);  // step 113
+        EXPECT_EQ(static_cast<int>(progress.gameModeInfos.companyModeInfo.TutorialType()), c.upgraded ? 0 : 1);  // 114
+        EXPECT_EQ(progress.playerInfo.Money(), 300);
+        EXPECT_EQ(Stored("VersionSettings.unreadable"), "{Id: 114");
+        EXPECT_EQ(StoredDocument("VersionSettings")["Id"], 114);
+        // The upgraded text is in the store before the version record says it is current.
+        EXPECT_EQ(StoredDocument("GameSettings")["boostersInfo"]["_modelsMap"]["Rockets"]["count"], c.rockets);
+        EXPECT_EQ(StoredDocument("GameSettings")["boostersInfo"]["rockets"], 0);
+    }
+}
+
 TEST_F(SettingsManagerTest, DesignerDataErrorIsNotMistakenForAnUnreadableText) {
     StoreVersion(113);
     Store("GameSettings", OldProgress(400));
@@ -276,6 +337,23 @@ TEST_F(SettingsManagerTest, ClearLeavesDefaultsAVersionRecordAndNoMoney) {
     EXPECT_EQ(MainSettingsManager::GameSettings().statistics.FlightsCount(), 0);
     EXPECT_EQ(Money::MoneyUpdateSource::CurrentAmount(), 0);
     EXPECT_TRUE(MainSettingsManager::IsInitialized());
+}
+
+TEST_F(SettingsManagerTest, ClearIsReachableByNameFromSceneData) {
+    StoreVersion(114);
+    Store("GameSettings", OldProgress(800, 12));
+    auto* manager = MakeLoadedManager();
+    ASSERT_EQ(Money::MoneyUpdateSource::CurrentAmount(), 800);
+    auto* button = Make("ResetButton")->AddComponent<engine::Button>();
+    button->onClick.persistentCalls.push_back({engine::Ref<engine::Component>(manager), "Clear"});
+    button->onClick.Invoke();
+    EXPECT_EQ(MainSettingsManager::GameSettings().statistics.FlightsCount(), 0);
+    EXPECT_EQ(Money::MoneyUpdateSource::CurrentAmount(), 0);
+    EXPECT_EQ(log->Count(engine::LogType::Warning), 0u) << "the call by name must find the method";
+
+    MainSettingsManager::GameSettings().statistics.SetFlightsCount(3);
+    EXPECT_TRUE(manager->SendMessage("Clear"));
+    EXPECT_EQ(MainSettingsManager::GameSettings().statistics.FlightsCount(), 0);
 }
 
 TEST_F(SettingsManagerTest, ReplacedRecordStaysAliveForWhoKeptIt) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Random.h"
+#include "foundation/common/AchievementMarkers.h"
 #include "tests/foundation/settings/RecordsFixture.h"
 
 namespace {
@@ -200,6 +201,37 @@ TEST_F(ProgressRecordTest, AchievementEntriesCompareByKindTypeAndLevel) {
                  {&flatA, nullptr, false}, {nullptr, nullptr, false}};
     for (const auto& c : cases) EXPECT_EQ(same(c.a, c.b), c.equal);
     EXPECT_EQ(same.Hash(floor2), static_cast<std::size_t>(AchievementTypes::Swimmer));
+}
+
+TEST_F(ProgressRecordTest, AchievementTypesCarryTheirGroupAndGroupsTheirStepCount) {
+    using Models::AchievementGroups;
+    using Models::AchievementTypes;
+    const struct {
+        AchievementTypes type;
+        AchievementGroups group;
+    } cases[] = {
+        {AchievementTypes::SafeLand, AchievementGroups::Flat},        {AchievementTypes::EmptyFuelLand, AchievementGroups::Flat},
+        {AchievementTypes::Swimmer, AchievementGroups::Flat},         {AchievementTypes::Climber, AchievementGroups::Floor},
+        {AchievementTypes::HellBent, AchievementGroups::Floor},       {AchievementTypes::BlackEye, AchievementGroups::Floor},
+        {AchievementTypes::BetterSafeThanSorry, AchievementGroups::Floor},
+        {AchievementTypes::CropperHater, AchievementGroups::Flat},    {AchievementTypes::Skittle, AchievementGroups::Flat},
+        {AchievementTypes::Kamikaze, AchievementGroups::Flat},        {AchievementTypes::LuckyOne, AchievementGroups::Flat},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Settings::EnumName(c.type));
+        const auto data = Common::EnumExtension::GetAchievementGroup(c.type);
+        EXPECT_EQ(data.AchievementGroup, c.group);
+        EXPECT_EQ(data.MaxStepCount, -1) << "the step count is the group's default";
+    }
+    EXPECT_EQ(Common::EnumExtension::GetAchievementGroupDefaultStepsCount(AchievementGroups::Flat), 1);
+    EXPECT_EQ(Common::EnumExtension::GetAchievementGroupDefaultStepsCount(AchievementGroups::Floor), 3);
+    EXPECT_EQ(Common::EnumExtension::GetDescription(AchievementTypes::BetterSafeThanSorry), "BetterSafeThanSorry");
+    try {
+        Common::EnumExtension::GetAchievementGroup(static_cast<AchievementTypes>(11));
+        FAIL();
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "There is no AchievementGroupAttribute at value \"11\"");
+    }
 }
 
 TEST_F(ProgressRecordTest, UnlockingAnEntryTellsTheManagerAndSaves) {

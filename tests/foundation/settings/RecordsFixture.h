@@ -42,9 +42,9 @@ class RecordingAchievements : public Settings::IAchievementsHook {
 public:
     std::vector<std::string> calls;
     std::vector<const Models::BaseAchievement*> unlocked;
-    void Unlock(Models::AchievementTypes type) override { calls.push_back("Unlock:" + Models::EnumName(type)); }
+    void Unlock(Models::AchievementTypes type) override { calls.push_back("Unlock:" + Settings::EnumName(type)); }
     void Unlock(Models::AchievementTypes type, int value, Common::CompareOperation operation) override {
-        calls.push_back("Unlock:" + Models::EnumName(type) + ":" + std::to_string(value) + ":" +
+        calls.push_back("Unlock:" + Settings::EnumName(type) + ":" + std::to_string(value) + ":" +
                         std::to_string(static_cast<int>(operation)));
     }
     void AchievementUnlocked(Models::BaseAchievement& entry) override { unlocked.push_back(&entry); }
