@@ -176,13 +176,17 @@ void Runtime::AddHook(std::vector<HookEntry>& hooks, int order, Hook hook, const
     });
 }
 
-void Runtime::AddFixedStepHook(int order, Hook hook, const void* key) { AddHook(fixedHooks_, order, std::move(hook), key); }
-void Runtime::AddFrameStartHook(int order, Hook hook, const void* key) {
-    AddHook(frameStartHooks_, order, std::move(hook), key);
+void Runtime::AddFixedStepHook(FixedStepPhase phase, Hook hook, const void* key) {
+    AddHook(fixedHooks_, static_cast<int>(phase), std::move(hook), key);
 }
-void Runtime::AddLateHook(int order, Hook hook, const void* key) { AddHook(lateHooks_, order, std::move(hook), key); }
-void Runtime::AddFrameEndHook(int order, Hook hook, const void* key) {
-    AddHook(frameEndHooks_, order, std::move(hook), key);
+void Runtime::AddFrameStartHook(FrameStartPhase phase, Hook hook, const void* key) {
+    AddHook(frameStartHooks_, static_cast<int>(phase), std::move(hook), key);
+}
+void Runtime::AddLateHook(LatePhase phase, Hook hook, const void* key) {
+    AddHook(lateHooks_, static_cast<int>(phase), std::move(hook), key);
+}
+void Runtime::AddFrameEndHook(FrameEndPhase phase, Hook hook, const void* key) {
+    AddHook(frameEndHooks_, static_cast<int>(phase), std::move(hook), key);
 }
 
 void Runtime::RemoveHooks(const void* key) {

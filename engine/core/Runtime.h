@@ -6,7 +6,7 @@
 //      the fixed-step hooks (physics step, then its buffered callbacks), then routines waiting for a fixed step;
 //   2. frame-start hooks (input for this frame becomes visible);
 //   3. pending Starts, Update, then routines waiting for a frame, a delay or a condition, then due timers;
-//   4. LateUpdate, then the late hooks in ascending phase order, then routines waiting for the end of the frame;
+//   4. LateUpdate, then the late hooks in phase order, then routines waiting for the end of the frame;
 //   5. deferred destroys, then answers posted to the main-thread queue before this frame began.
 //
 // Iteration rules: a component created or enabled during a frame is first started and updated in the next frame;
@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FramePhase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -131,14 +132,15 @@ public:
 
     // ---- hooks for engine subsystems (physics, input, scene manager, save queue) ----
     using Hook = std::function<void()>;
-    /// Runs after FixedUpdate in each fixed step (the physics step and its callbacks), in ascending order.
-    void AddFixedStepHook(int order, Hook hook, const void* key);
+    // Each list runs in ascending phase (FramePhase.h); hooks of one phase in the order they were added.
+    /// Runs after FixedUpdate in each fixed step (the physics step and its callbacks).
+    void AddFixedStepHook(FixedStepPhase phase, Hook hook, const void* key);
     /// Runs at the start of each frame, before Update (input).
-    void AddFrameStartHook(int order, Hook hook, const void* key);
-    /// Runs after LateUpdate in ascending order (crash damage before the save queue's drain).
-    void AddLateHook(int order, Hook hook, const void* key);
+    void AddFrameStartHook(FrameStartPhase phase, Hook hook, const void* key);
+    /// Runs after LateUpdate (crash damage before the save queue's drain).
+    void AddLateHook(LatePhase phase, Hook hook, const void* key);
     /// Runs at the very end of the frame, after destroys and posted answers (scene changes, store writes).
-    void AddFrameEndHook(int order, Hook hook, const void* key);
+    void AddFrameEndHook(FrameEndPhase phase, Hook hook, const void* key);
     void RemoveHooks(const void* key);
 
     /// Makes a caught exception from a game callback rethrow after logging (tests).

@@ -100,7 +100,7 @@ void MainSettingsManager::InstallHooks() {
     RecordHooks::SetDefaultAirplaneLevels(std::make_shared<DefaultLevelsFromAsset>());
     engine::Ref<MainSettingsManager> self(this);
     engine::Runtime::Current().AddLateHook(
-        kSaveQueueLateOrder,
+        engine::LatePhase::SaveQueue,
         [self] {
             if (auto* manager = self.Get()) manager->DequeueRequests();
         },

@@ -5,10 +5,10 @@
 // cloud-save panels exchange a cloud copy with the local records.
 //
 // Save queue: record setters ask for a save (`Settings::SaveRequests`, routed to `CallSaveRequest<T>`); the queue
-// holds each record type once, first in first out, and drains late in every frame (a late hook of order
-// `kSaveQueueLateOrder`, after every regular per-frame phase), so any number of changes to a record cost one write
-// per frame. The preferences store persists its entries after that, in its own frame-end step; it is never told
-// to flush from here.
+// holds each record type once, first in first out, and drains late in every frame (the late hook of phase
+// `engine::LatePhase::SaveQueue`, after every regular per-frame phase), so any number of changes to a record cost
+// one write per frame. The preferences store persists its entries after that, in its own frame-end step; it is never
+// told to flush from here.
 //
 // Records are shared: a reader that keeps a record (or a sub-record, through `CurrentRecords::Share`) keeps it
 // alive after a load, a clear or a cloud rewrite replaced it; its later changes no longer reach the store.
@@ -42,9 +42,6 @@ class CloudSettings;
 
 class MainSettingsManager : public Core::Singleton<MainSettingsManager>, public Core::IInitializableController {
 public:
-    /// Phase of the save queue's drain among the late hooks: after everything else of the frame's late work.
-    static constexpr int kSaveQueueLateOrder = 900'000;
-
     // ---- static read access (the first three need a registered instance with loaded records) ----
 
     /// The progress record; std::logic_error without a registered instance or before the first load.
