@@ -108,7 +108,7 @@ void MainSettingsManager::InstallHooks() {
 }
 
 void MainSettingsManager::OnDisable() {
-    wasDestroyed_ = true;
+    MarkDestroyed();
     if (IsRegisteredInstance()) WriteAll();
 }
 

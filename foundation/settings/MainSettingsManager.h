@@ -29,7 +29,7 @@
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Reflection.h"
 #include "foundation/common/AirplaneComponentsSettings.h"
-#include "foundation/core/IInitializableController.h"
+#include "foundation/core/InitializableController.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/settings/AudioSettings.h"
 #include "foundation/settings/CloudLoadArgs.h"
@@ -40,7 +40,7 @@ namespace Settings {
 
 class CloudSettings;
 
-class MainSettingsManager : public Core::Singleton<MainSettingsManager>, public Core::IInitializableController {
+class MainSettingsManager : public Core::Singleton<MainSettingsManager>, public Core::InitializableController {
 public:
     // ---- static read access (the first three need a registered instance with loaded records) ----
 
@@ -71,7 +71,6 @@ public:
 
     // ---- designer-set ----
 
-    std::int16_t sortId = 0;
     /// Preferences-store keys of the version, progress and volume records.
     std::string versionKey = "VersionSettings";
     std::string settingsKey = "GameSettings";
@@ -83,9 +82,6 @@ public:
               audioSettingsKey, defaultAirplanesSettings)
 
 public:
-    std::int16_t SortId() const override { return sortId; }
-    bool WasDestroyed() const override { return wasDestroyed_; }
-
     /// Start-up entry: `LoadOrRecover`, then `Money::MoneyUpdateSource::MoneyUpdate`.
     void Initialize() override;
     /// `SafeInitialize`; when a stored text stops it, that text is kept under its key + ".unreadable", replaced
@@ -163,7 +159,6 @@ private:
     std::shared_ptr<::Settings::AudioSettings> audioSettings_;
     /// The key being read while a reading may throw; empty otherwise.
     std::string readingKey_;
-    bool wasDestroyed_ = false;
 };
 
 }  // namespace Settings
