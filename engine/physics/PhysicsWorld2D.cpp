@@ -123,7 +123,7 @@ PhysicsWorld2D& PhysicsWorld2D::Current() {
     PhysicsWorld2D* raw = world.get();
     Worlds().push_back({&rt, raw});
     rt.AddFixedStepHook(FixedStepPhase::Physics, [world] { world->Step(world->runtime_->FixedDeltaTime()); }, raw);
-    rt.layerListeners.emplace_back(raw, [raw](GameObject& object) { raw->OnLayerChanged(object); });
+    rt.AddLayerListener(raw, [raw](GameObject& object) { raw->OnLayerChanged(object); });
     return *raw;
 }
 
