@@ -95,7 +95,7 @@ int RunGame(const Options& options) {
     {
         engine::Runtime runtime;
         // The store persists what changed at most once per frame, after everything else of the frame.
-        runtime.AddFrameEndHook(1'000'000, [store] { store->EndFrame(); }, store.get());
+        runtime.AddFrameEndHook(engine::FrameEndPhase::PreferencesStore, [store] { store->EndFrame(); }, store.get());
         engine::Log::Info("wingline: data folder " + dataPath.string());
         engine::Physics2D::Setup(engine::Physics2DSettings::Load(
             std::filesystem::path(engine::AssetFolder::Root()) / "settings" / "Physics2D.json"));

@@ -31,7 +31,7 @@ struct Game {
         store = std::make_shared<engine::PreferencesStore>(folder / "preferences.json");
         engine::PlayerPrefs::Use(store);
         runtime = std::make_unique<engine::Runtime>();
-        runtime->AddFrameEndHook(1'000'000, [s = store] { s->EndFrame(); }, store.get());
+        runtime->AddFrameEndHook(engine::FrameEndPhase::PreferencesStore, [s = store] { s->EndFrame(); }, store.get());
 
         auto asset = std::make_shared<Data::Settings::AirplaneComponentsSettings>();
         for (int type = 0; type <= 7; ++type) {

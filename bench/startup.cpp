@@ -52,7 +52,7 @@ struct Start {
         store = std::make_shared<engine::PreferencesStore>(storeFile);
         engine::PlayerPrefs::Use(store);
         runtime = std::make_unique<engine::Runtime>();
-        runtime->AddFrameEndHook(1'000'000, [s = store] { s->EndFrame(); }, store.get());
+        runtime->AddFrameEndHook(engine::FrameEndPhase::PreferencesStore, [s = store] { s->EndFrame(); }, store.get());
         std::string error;
         if (!engine::SceneManager::LoadSceneNow("Menu", &error)) throw std::runtime_error(error);
         runtime->Frame(0.02f);

@@ -15,15 +15,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Reflection.h"
-#include "foundation/core/IInitializableController.h"
+#include "foundation/core/InitializableController.h"
 #include "foundation/launch/IMenuStartScreen.h"
 
 namespace Menu {
 
-class MenuUIStart : public engine::Behaviour, public Core::IInitializableController, public IMenuStartScreen {
+class MenuUIStart : public engine::Behaviour, public Core::InitializableController, public IMenuStartScreen {
 public:
-    /// Position in a sorted start-up list.
-    std::int16_t sortId = 0;
     /// The alternative backgrounds, all inactive in the scene.
     std::vector<engine::Ref<engine::GameObject>> backgrounds;
     /// Objects whose animator gets "Play" when the screen comes up.
@@ -40,8 +38,6 @@ public:
     WL_FIELDS(MenuUIStart)
 
 public:
-    std::int16_t SortId() const override { return sortId; }
-    bool WasDestroyed() const override { return wasDestroyed_; }
     /// Brings the screen up (see above). Needs a loaded progress record.
     void Initialize() override;
     /// Switches `uiContainer` off.
@@ -51,10 +47,9 @@ public:
     int backgroundIndex() const { return backgroundIndex_; }
 
 protected:
-    void OnDestroy() override { wasDestroyed_ = true; }
+    void OnDestroy() override { MarkDestroyed(); }
 
 private:
-    bool wasDestroyed_ = false;
     int backgroundIndex_ = -1;
 };
 

@@ -14,9 +14,6 @@
 namespace Diagnostics {
 namespace {
 
-// After everything else of the frame, so the stored record is the one this frame left.
-constexpr int kServeOrder = 2'000'000;
-
 template <typename T>
 void Read(const nlohmann::json& json, const char* member, T& target) {
     const auto& value = json.at(member);
@@ -125,7 +122,7 @@ LogServiceAttachment::LogServiceAttachment(std::shared_ptr<LogServiceClientCore>
     : client_(std::move(client)), settingsSource_(std::move(settingsSource)) {
     if (engine::Runtime::HasCurrent()) {
         engine::Runtime::Current().AddFrameEndHook(
-            kServeOrder, [source = settingsSource_] { source->Serve(); }, settingsSource_.get());
+            engine::FrameEndPhase::LogService, [source = settingsSource_] { source->Serve(); }, settingsSource_.get());
         hooked_ = true;
     }
     // The client and the source are shared, so a quit notification after this attachment is gone is harmless.

@@ -8,9 +8,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/detail/RuntimeAccess.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
+namespace {
+
+TimerQueue& Timers() { return detail::RuntimeAccess::TimersOf(Runtime::Current()); }
+RoutineScheduler& Routines() { return detail::RuntimeAccess::RoutinesOf(Runtime::Current()); }
+
+}  // namespace
 
 Component::~Component() = default;
 
@@ -37,17 +44,17 @@ std::string Component::Path() const { return gameObject_->Path() + ":" + TypeNam
 MethodFn Component::FindMethod(std::string_view) const { return nullptr; }
 
 void Component::Invoke(std::string_view method, float delay) {
-    Runtime::Current().ScheduleMethod(*this, method, delay, 0.0f, false);
+    Timers().ScheduleMethod(*this, method, delay, 0.0f, false);
 }
 
 void Component::InvokeRepeating(std::string_view method, float delay, float period) {
-    Runtime::Current().ScheduleMethod(*this, method, delay, period, true);
+    Timers().ScheduleMethod(*this, method, delay, period, true);
 }
 
-void Component::CancelInvoke() { Runtime::Current().CancelTimers(*this, nullptr); }
-void Component::CancelInvoke(std::string_view method) { Runtime::Current().CancelTimers(*this, &method); }
-bool Component::IsInvoking() const { return Runtime::Current().HasTimers(*this, nullptr); }
-bool Component::IsInvoking(std::string_view method) const { return Runtime::Current().HasTimers(*this, &method); }
+void Component::CancelInvoke() { Timers().CancelTimers(*this, nullptr); }
+void Component::CancelInvoke(std::string_view method) { Timers().CancelTimers(*this, &method); }
+bool Component::IsInvoking() const { return Timers().HasTimers(*this, nullptr); }
+bool Component::IsInvoking(std::string_view method) const { return Timers().HasTimers(*this, &method); }
 
 bool Component::SendMessage(std::string_view method) {
     if (auto fn = FindMethod(method)) {
@@ -58,14 +65,14 @@ bool Component::SendMessage(std::string_view method) {
     return false;
 }
 
-Coroutine Component::StartCoroutine(Routine routine) { return Runtime::Current().StartRoutine(*this, std::move(routine)); }
-void Component::StopCoroutine(Coroutine routine) { Runtime::Current().StopRoutine(routine); }
-void Component::StopAllCoroutines() { Runtime::Current().StopRoutines(*this); }
+Coroutine Component::StartCoroutine(Routine routine) { return Routines().Start(*this, std::move(routine)); }
+void Component::StopCoroutine(Coroutine routine) { Routines().Stop(routine); }
+void Component::StopAllCoroutines() { Routines().StopAll(*this); }
 
 void Behaviour::set_enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    Runtime::Current().RefreshEnabledState(*this);
+    detail::RuntimeAccess::LifecycleOf(Runtime::Current()).RefreshEnabledState(*this);
 }
 
 }  // namespace engine

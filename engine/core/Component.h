@@ -90,7 +90,10 @@ protected:
 
 private:
     friend class GameObject;
+    friend class Lifecycle;
+    friend class RoutineScheduler;
     friend class Runtime;
+    friend class TimerQueue;
 
     bool awakened_ = false;
     bool enabledState_ = false;  // OnEnable called and OnDisable not since

@@ -5,8 +5,14 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/detail/RuntimeAccess.h"
 
 namespace engine {
+namespace {
+
+Lifecycle& TheLifecycle() { return detail::RuntimeAccess::LifecycleOf(Runtime::Current()); }
+
+}  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
@@ -63,7 +69,7 @@ void GameObject::set_layer(int layer) {
                                                          " is outside 0..31");
     if (layer_ == layer) return;
     layer_ = layer;
-    Runtime::Current().OnLayerChanged(*this);
+    detail::RuntimeAccess::LayerChanged(Runtime::Current(), *this);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -75,7 +81,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
-    Runtime::Current().OnActiveChanged(*this);
+    TheLifecycle().OnActiveChanged(*this);
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -149,7 +155,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         transform_->set_localPosition(transform_->localPosition());
     }
-    if (wasActive != activeInHierarchy()) Runtime::Current().OnActiveChanged(*this);
+    if (wasActive != activeInHierarchy()) TheLifecycle().OnActiveChanged(*this);
 }
 
 int GameObject::siblingIndex() const {
@@ -180,7 +186,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
-    Runtime::Current().OnComponentAttached(*raw);
+    TheLifecycle().OnComponentAttached(*raw);
     return raw;
 }
 

@@ -74,6 +74,7 @@ public:
     Component* component(std::size_t index) const { return components_[index].get(); }
 
 private:
+    friend class Lifecycle;
     friend class Runtime;
     friend class Transform;
     explicit GameObject(std::string name);

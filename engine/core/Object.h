@@ -27,6 +27,7 @@ public:
     bool IsDestroyRequested() const { return destroyRequested_; }
 
 protected:
+    friend class Lifecycle;
     friend class Runtime;
     bool destroyRequested_ = false;
 

@@ -2,6 +2,7 @@
 // A weak handle to an object or component. It reads as null once the target is destroyed (at the end of the frame
 // in which Destroy was called, or at once after DestroyImmediate). Keep a Ref, never a raw pointer, past the call
 // that gave you the object. Main thread only.
+#include <cassert>
 #include <memory>
 #include <type_traits>
 
@@ -25,7 +26,12 @@ public:
 
     /// The target, or nullptr once it is gone.
     T* Get() const { return control_ && control_->object ? ptr_ : nullptr; }
-    T* operator->() const { return Get(); }
+    /// The target; reaching through a Ref whose target is gone is a fault of the caller (asserts in debug builds).
+    T* operator->() const {
+        T* target = Get();
+        assert(target && "engine::Ref: the target is destroyed or was never set");
+        return target;
+    }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     /// True when the target exists and Destroy has not been called on it.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/detail/RuntimeAccess.h"
 
 namespace engine {
 
@@ -30,9 +31,10 @@ void Routine::await_suspend(Handle parent) {
 void WaitAwaitable::await_suspend(Routine::Handle handle) {
     RoutineState* state = handle.promise().state;
     state->wait = std::move(request);
-    state->waitFrame = Runtime::Current().FrameCount();
-    state->waitStep = Runtime::Current().FixedStepCount();
-    state->waitEndOfFrame = Runtime::Current().EndOfFramePassCount();
+    Runtime& runtime = Runtime::Current();
+    state->waitFrame = runtime.FrameCount();
+    state->waitStep = runtime.FixedStepCount();
+    state->waitEndOfFrame = detail::RuntimeAccess::RoutinesOf(runtime).EndOfFramePassCount();
 }
 
 namespace {

@@ -1,12 +1,14 @@
 #pragma once
-// The runtime: clock, scenes, lifecycle, timers, routines, deferred destroys and the main-thread queue.
+// The runtime: clock, scenes, hooks and the main-thread queue; it drives the frame. Timers (TimerQueue.h), routines
+// (RoutineScheduler.h) and the lifecycle bookkeeping (Lifecycle.h) are its parts, which the engine's own classes
+// reach through detail/RuntimeAccess.h.
 //
 // One frame, `Frame(dt)`:
 //   1. fixed steps (0..n of `fixedDeltaTime` on scaled time; none at time scale 0): pending Starts, FixedUpdate,
 //      the fixed-step hooks (physics step, then its buffered callbacks), then routines waiting for a fixed step;
 //   2. frame-start hooks (input for this frame becomes visible);
 //   3. pending Starts, Update, then routines waiting for a frame, a delay or a condition, then due timers;
-//   4. LateUpdate, then the late hooks in ascending phase order, then routines waiting for the end of the frame;
+//   4. LateUpdate, then the late hooks in phase order, then routines waiting for the end of the frame;
 //   5. deferred destroys, then answers posted to the main-thread queue before this frame began.
 //
 // Iteration rules: a component created or enabled during a frame is first started and updated in the next frame;
@@ -16,39 +18,26 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
-#include <queue>
 #include <string>
-#include <string_view>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FramePhase.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 
 class GameObject;
-
-/// What a routine waits for; owned by the runtime.
-struct RoutineState {
-    std::uint64_t id = 0;
-    Ref<Component> owner;
-    Component* ownerKey = nullptr;  // identity only, never dereferenced
-    std::vector<Routine::Handle> stack;
-    WaitRequest wait;
-    std::int64_t waitFrame = 0;
-    std::int64_t waitStep = 0;
-    std::int64_t waitEndOfFrame = 0;
-    bool pushedChild = false;
-    bool running = false;
-    bool stopped = false;
-};
+class Lifecycle;
+class RoutineScheduler;
+class TimerQueue;
+namespace detail {
+class RuntimeAccess;
+}
 
 /// Settings of a runtime.
 struct RuntimeSettings {
@@ -80,7 +69,6 @@ public:
     std::int64_t FixedTimeMicros() const { return fixedTime_; }
     std::int64_t FrameCount() const { return frameCount_; }
     std::int64_t FixedStepCount() const { return fixedStepCount_; }
-    std::int64_t EndOfFramePassCount() const { return endOfFramePasses_; }
     float DeltaTime() const;
     float UnscaledDeltaTime() const { return static_cast<float>(unscaledDelta_) * 1e-6f; }
     float FixedDeltaTime() const { return static_cast<float>(fixedDelta_) * 1e-6f; }
@@ -131,14 +119,18 @@ public:
 
     // ---- hooks for engine subsystems (physics, input, scene manager, save queue) ----
     using Hook = std::function<void()>;
-    /// Runs after FixedUpdate in each fixed step (the physics step and its callbacks), in ascending order.
-    void AddFixedStepHook(int order, Hook hook, const void* key);
+    // Each list runs in ascending phase (FramePhase.h); hooks of one phase in the order they were added.
+    /// Runs after FixedUpdate in each fixed step (the physics step and its callbacks).
+    void AddFixedStepHook(FixedStepPhase phase, Hook hook, const void* key);
     /// Runs at the start of each frame, before Update (input).
-    void AddFrameStartHook(int order, Hook hook, const void* key);
-    /// Runs after LateUpdate in ascending order (crash damage before the save queue's drain).
-    void AddLateHook(int order, Hook hook, const void* key);
+    void AddFrameStartHook(FrameStartPhase phase, Hook hook, const void* key);
+    /// Runs after LateUpdate (crash damage before the save queue's drain).
+    void AddLateHook(LatePhase phase, Hook hook, const void* key);
     /// Runs at the very end of the frame, after destroys and posted answers (scene changes, store writes).
-    void AddFrameEndHook(int order, Hook hook, const void* key);
+    void AddFrameEndHook(FrameEndPhase phase, Hook hook, const void* key);
+    /// Runs whenever an object's layer changes (physics refilters the object's shapes).
+    void AddLayerListener(const void* key, std::function<void(GameObject&)> listener);
+    /// Removes every hook and layer listener added under `key`.
     void RemoveHooks(const void* key);
 
     /// Makes a caught exception from a game callback rethrow after logging (tests).
@@ -155,34 +147,9 @@ public:
     /// Logs the exception in flight (rethrows it when exceptions are fatal).
     void ReportException(const Component* component, const char* what);
 
-    // ---- used by Component / GameObject ----
-    void ScheduleMethod(Component& owner, std::string_view method, float delay, float period, bool repeating);
-    void CancelTimers(Component& owner, const std::string_view* method);
-    bool HasTimers(const Component& owner, const std::string_view* method) const;
-    Coroutine StartRoutine(Component& owner, Routine routine);
-    void StopRoutine(Coroutine routine);
-    void StopRoutines(Component& owner);
-    void RefreshEnabledState(Component& component);
-    void OnComponentAttached(Component& component);
-    void OnActiveChanged(GameObject& object);
-    void OnLayerChanged(GameObject& object);
-    /// Raised when an object's layer changes (physics refilters).
-    std::vector<std::pair<const void*, std::function<void(GameObject&)>>> layerListeners;
-
 private:
-    struct Timer {
-        TimerId id = 0;
-        Ref<Component> owner;
-        Component* ownerKey = nullptr;  // identity only
-        std::string method;
-        MethodFn fn = nullptr;
-        std::function<void()> action;
-        std::int64_t due = 0;
-        std::int64_t period = 0;
-        std::uint64_t createdPass = 0;
-        bool repeating = false;
-        bool cancelled = false;
-    };
+    friend class detail::RuntimeAccess;
+
     struct HookEntry {
         int order;
         std::uint64_t seq;
@@ -194,30 +161,10 @@ private:
         std::function<void()> action;
     };
 
-    TimerId AddTimer(std::unique_ptr<Timer> timer, std::int64_t delayMicros);
-    void RunTimers();
-    void FireTimer(Timer& timer);
-    void FreeTimer(Timer& timer);
-    void EndTimersOf(Component& owner);
-    void RunRoutines(WaitKind phase);
-    bool RoutineReady(const RoutineState& state, WaitKind phase) const;
-    static bool WaitsFor(WaitKind kind, WaitKind phase);
-    void StepRoutine(RoutineState& state);
-    void DestroyRoutine(RoutineState& state);
-    void RunStarts();
-    void RunPhase(void (Component::*callback)(), const char* what);
     void RunHooks(std::vector<HookEntry>& hooks);
     void AddHook(std::vector<HookEntry>& hooks, int order, Hook hook, const void* key);
-    void FlushDestroys();
+    void NotifyLayerChanged(GameObject& object);
     void RunPosted();
-    void Awaken(GameObject& root);
-    void AwakeComponent(Component& component);
-    void CollectForAwake(GameObject& object, std::vector<Component*>& out);
-    void SetEnabledState(Component& component, bool enabled);
-    void DestroyObjectNow(GameObject& object);
-    void DestroyComponentNow(Component& component);
-    void SendDestroyCallbacks(GameObject& object);
-    void Unregister(Component& component);
     void ForEachIn(const GameObject& object, const std::function<void(GameObject&)>& visit) const;
 
     RuntimeSettings settings_;
@@ -233,31 +180,16 @@ private:
     std::int64_t fixedAccumulator_ = 0;
     std::int64_t frameCount_ = 0;
     std::int64_t fixedStepCount_ = 0;
-    std::int64_t endOfFramePasses_ = 0;
     float timeScale_ = 1.0f;
     bool inFixedStep_ = false;
     bool exceptionsFatal_ = false;
 
-    std::vector<Component*> registry_;  // awakened components; nulled when gone, compacted in step 5
-    std::vector<Component*> pendingStarts_;
-    int batchDepth_ = 0;
-    std::vector<GameObject*> batchObjects_;
-    std::unordered_set<const GameObject*> batchSet_;  // the same objects, for membership tests
-    void AddToBatch(GameObject* object);
-    std::vector<Object*> pendingDestroys_;
-
-    std::unordered_map<TimerId, std::unique_ptr<Timer>> timers_;
-    // Due time -> timers due then. Each live timer sits in exactly one bucket; only the timer pass frees timers,
-    // so the pointers here stay valid (a cancelled timer is freed when its bucket comes up).
-    std::map<std::int64_t, std::vector<Timer*>> timerBuckets_;
-    std::vector<Timer*> timerScratch_;
-    TimerId lastTimerId_ = 0;
-    std::uint64_t timerPass_ = 0;
-
-    std::vector<std::unique_ptr<RoutineState>> routines_;
-    std::uint64_t lastRoutineId_ = 0;
+    std::unique_ptr<TimerQueue> timers_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<Lifecycle> lifecycle_;
 
     std::vector<HookEntry> fixedHooks_, frameStartHooks_, lateHooks_, frameEndHooks_;
+    std::vector<std::pair<const void*, std::function<void(GameObject&)>>> layerListeners_;
     std::uint64_t hookSeq_ = 0;
 
     std::atomic<std::int64_t> postFrame_{0};

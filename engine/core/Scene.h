@@ -18,8 +18,9 @@ public:
     GameObject* root(std::size_t index) const { return roots_[index].get(); }
 
 private:
-    friend class Runtime;
     friend class GameObject;
+    friend class Lifecycle;
+    friend class Runtime;
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<GameObject>> roots_;

@@ -200,7 +200,7 @@ void InputScriptPlayer::Play(InputScript script) {
     s.next = 0;
     s.startMicros = rt.UnscaledTimeMicros();
     rt.RemoveHooks(&s);
-    rt.AddFrameStartHook(-100, [] { Tick(); }, &s);
+    rt.AddFrameStartHook(FrameStartPhase::InputScript, [] { Tick(); }, &s);
     Input::Attach(rt);
 }
 

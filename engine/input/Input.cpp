@@ -98,7 +98,8 @@ void Input::PressKey(KeyCode key) {
 void Input::Attach(Runtime& runtime) {
     auto& s = State();
     runtime.RemoveHooks(&s);
-    runtime.AddFrameStartHook(0, [] { Input::BeginFrame(Runtime::Current().UnscaledDeltaTime()); }, &s);
+    runtime.AddFrameStartHook(
+        FrameStartPhase::Input, [] { Input::BeginFrame(Runtime::Current().UnscaledDeltaTime()); }, &s);
     s.attached = true;
 }
 

@@ -122,8 +122,8 @@ PhysicsWorld2D& PhysicsWorld2D::Current() {
     std::shared_ptr<PhysicsWorld2D> world(new PhysicsWorld2D(rt));
     PhysicsWorld2D* raw = world.get();
     Worlds().push_back({&rt, raw});
-    rt.AddFixedStepHook(kFixedStepHookOrder, [world] { world->Step(world->runtime_->FixedDeltaTime()); }, raw);
-    rt.layerListeners.emplace_back(raw, [raw](GameObject& object) { raw->OnLayerChanged(object); });
+    rt.AddFixedStepHook(FixedStepPhase::Physics, [world] { world->Step(world->runtime_->FixedDeltaTime()); }, raw);
+    rt.AddLayerListener(raw, [raw](GameObject& object) { raw->OnLayerChanged(object); });
     return *raw;
 }
 

@@ -57,9 +57,6 @@ struct PhysicsStepStats2D {
 
 class PhysicsWorld2D {
 public:
-    /// The order of the physics step among the runtime's fixed-step hooks (run after it with a larger order).
-    static constexpr int kFixedStepHookOrder = 0;
-
     /// The world of the current runtime, created with default settings when it has none yet.
     static PhysicsWorld2D& Current();
     /// The current runtime's world, or nullptr when it has none (never creates one).

@@ -38,7 +38,7 @@ const StaticReset resetResources{[] { Resources::ClearCache(); }};
 /// Templates belong to one game run: a new runtime starts with an empty cache.
 void CheckRuntime(Cache& cache) {
     if (!Runtime::HasCurrent()) return;
-    if (!cache.binding.Bind(900, [] {})) cache.entries.clear();
+    if (!cache.binding.Bind(FrameEndPhase::ResourceCache, [] {})) cache.entries.clear();
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ void RunPending() {
 void Ask(Request request) {
     auto& state = TheState();
     state.pending = std::move(request);
-    state.binding.Bind(100, [] { RunPending(); });
+    state.binding.Bind(FrameEndPhase::SceneLoad, [] { RunPending(); });
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void Bury(std::unique_ptr<Scene> holder) {
     if (!holder) return;
     if (!Runtime::HasCurrent()) return;  // nothing can list its objects: free it now
     Graveyard().push_back(std::move(holder));
-    GraveyardBinding().Bind(1000, [] { EmptyGraveyard(); });
+    GraveyardBinding().Bind(FrameEndPhase::TemplateGraveyard, [] { EmptyGraveyard(); });
 }
 
 void EmptyGraveyard() {
@@ -38,12 +38,12 @@ void EmptyGraveyard() {
     buried.clear();
 }
 
-bool RuntimeBinding::Bind(int order, std::function<void()> frameEnd) {
+bool RuntimeBinding::Bind(FrameEndPhase phase, std::function<void()> frameEnd) {
     if (!token_.expired()) return true;
     auto token = std::make_shared<int>(0);
     token_ = token;
     Runtime::Current().AddFrameEndHook(
-        order, [token, frameEnd = std::move(frameEnd)] { frameEnd(); }, this);
+        phase, [token, frameEnd = std::move(frameEnd)] { frameEnd(); }, this);
     return false;
 }
 

@@ -21,7 +21,6 @@
 namespace engine {
 namespace {
 
-constexpr int kHookOrder = 100;  // after the input (order 0)
 constexpr float kDoubleClickSeconds = 0.3f;
 
 std::vector<Ref<EventSystem>>& Systems() {
@@ -88,7 +87,7 @@ void EventSystem::OnEnable() {
     Systems().push_back(Ref<EventSystem>(this));
     Ref<EventSystem> self(this);
     Runtime::Current().AddFrameStartHook(
-        kHookOrder,
+        FrameStartPhase::UiEvents,
         [self] {
             EventSystem* system = self.Get();
             if (system && system->isActiveAndEnabled() && current() == system) system->Process();

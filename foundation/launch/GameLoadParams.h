@@ -7,27 +7,23 @@
 #include <cstdint>
 
 #include "engine/scene/Reflection.h"
-#include "foundation/core/IInitializableController.h"
+#include "foundation/core/InitializableController.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/launch/GameSettings.h"
 
 namespace Menu::Settings {
 
-class GameLoadParams : public Core::Singleton<GameLoadParams>, public Core::IInitializableController {
+class GameLoadParams : public Core::Singleton<GameLoadParams>, public Core::InitializableController {
 public:
     /// The registered instance's launch record; std::logic_error when none is registered.
     static GameSettings& Settings();
 
-    /// Designer-set position in a sorted start-up list.
-    std::int16_t sortId = 0;
     /// The launch record (designer-set initial launch).
     GameSettings settings;
 
     WL_FIELDS(GameLoadParams)
 
 public:
-    std::int16_t SortId() const override { return sortId; }
-    bool WasDestroyed() const override { return wasDestroyed_; }
     /// Start-up entry: six false flags when the launch record has none.
     void Initialize() override;
     /// `Initialize`, then the flags refreshed for the launch's game mode and company mode.
@@ -38,10 +34,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDisable() override { wasDestroyed_ = true; }
-
-private:
-    bool wasDestroyed_ = false;
+    void OnDisable() override { MarkDestroyed(); }
 };
 
 }  // namespace Menu::Settings

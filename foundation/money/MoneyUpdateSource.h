@@ -14,7 +14,7 @@
 
 #include "engine/base/Signal.h"
 #include "engine/scene/Reflection.h"
-#include "foundation/core/IInitializableController.h"
+#include "foundation/core/InitializableController.h"
 #include "foundation/core/Singleton.h"
 
 namespace Settings::Game::Models {
@@ -34,7 +34,7 @@ private:
     std::int64_t value_;
 };
 
-class MoneyUpdateSource : public Core::Singleton<MoneyUpdateSource>, public Core::IInitializableController {
+class MoneyUpdateSource : public Core::Singleton<MoneyUpdateSource>, public Core::InitializableController {
 public:
     /// The working copy (0 at program start).
     static std::int32_t CurrentAmount();
@@ -59,22 +59,14 @@ public:
     /// The amount's decimal text, on the registered money keeper.
     engine::Signal<const std::string&> onMoneyUpdate;
 
-    /// Designer-set position in a sorted start-up list.
-    std::int16_t sortId = 0;
-
     WL_FIELDS(MoneyUpdateSource)
 
 public:
-    std::int16_t SortId() const override { return sortId; }
-    bool WasDestroyed() const override { return wasDestroyed_; }
     /// Start-up entry of the menu's list: `MoneyUpdate()`.
     void Initialize() override;
 
 protected:
-    void OnDestroy() override { wasDestroyed_ = true; }
-
-private:
-    bool wasDestroyed_ = false;
+    void OnDestroy() override { MarkDestroyed(); }
 };
 
 }  // namespace Money

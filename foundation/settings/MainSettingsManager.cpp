@@ -101,7 +101,7 @@ void MainSettingsManager::InstallHooks() {
     RecordHooks::SetDefaultAirplaneLevels(std::make_shared<DefaultLevelsFromAsset>());
     engine::Ref<MainSettingsManager> self(this);
     engine::Runtime::Current().AddLateHook(
-        kSaveQueueLateOrder,
+        engine::LatePhase::SaveQueue,
         [self] {
             if (auto* manager = self.Get()) manager->DequeueRequests();
         },
@@ -109,7 +109,7 @@ void MainSettingsManager::InstallHooks() {
 }
 
 void MainSettingsManager::OnDisable() {
-    wasDestroyed_ = true;
+    MarkDestroyed();
     if (IsRegisteredInstance()) WriteAll();
 }
 

@@ -5,10 +5,10 @@
 // cloud-save panels exchange a cloud copy with the local records.
 //
 // Save queue: record setters ask for a save (`Settings::SaveRequests`, routed to `CallSaveRequest<T>`); the queue
-// holds each record type once, first in first out, and drains late in every frame (a late hook of order
-// `kSaveQueueLateOrder`, after every regular per-frame phase), so any number of changes to a record cost one write
-// per frame. The preferences store persists its entries after that, in its own frame-end step; it is never told
-// to flush from here.
+// holds each record type once, first in first out, and drains late in every frame (the late hook of phase
+// `engine::LatePhase::SaveQueue`, after every regular per-frame phase), so any number of changes to a record cost
+// one write per frame. The preferences store persists its entries after that, in its own frame-end step; it is never
+// told to flush from here.
 //
 // Records are shared: a reader that keeps a record (or a sub-record, through `CurrentRecords::Share`) keeps it
 // alive after a load, a clear or a cloud rewrite replaced it; its later changes no longer reach the store.
@@ -31,7 +31,7 @@
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Reflection.h"
 #include "foundation/common/AirplaneComponentsSettings.h"
-#include "foundation/core/IInitializableController.h"
+#include "foundation/core/InitializableController.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/settings/AudioSettings.h"
 #include "foundation/settings/CloudLoadArgs.h"
@@ -42,11 +42,8 @@ namespace Settings {
 
 class CloudSettings;
 
-class MainSettingsManager : public Core::Singleton<MainSettingsManager>, public Core::IInitializableController {
+class MainSettingsManager : public Core::Singleton<MainSettingsManager>, public Core::InitializableController {
 public:
-    /// Phase of the save queue's drain among the late hooks: after everything else of the frame's late work.
-    static constexpr int kSaveQueueLateOrder = 900'000;
-
     // ---- static read access (the first three need a registered instance with loaded records) ----
 
     /// The progress record; std::logic_error without a registered instance or before the first load.
@@ -76,7 +73,6 @@ public:
 
     // ---- designer-set ----
 
-    std::int16_t sortId = 0;
     /// Preferences-store keys of the version, progress and volume records.
     std::string versionKey = "VersionSettings";
     std::string settingsKey = "GameSettings";
@@ -89,9 +85,6 @@ public:
     WL_METHODS(MainSettingsManager, Core::Singleton<MainSettingsManager>, WL_METHOD(MainSettingsManager, Clear))
 
 public:
-    std::int16_t SortId() const override { return sortId; }
-    bool WasDestroyed() const override { return wasDestroyed_; }
-
     /// Start-up entry: `LoadOrRecover`, then `Money::MoneyUpdateSource::MoneyUpdate`.
     void Initialize() override;
     /// `SafeInitialize`; when a stored text stops it, that text is kept under its key + ".unreadable", replaced
@@ -169,7 +162,6 @@ private:
     std::shared_ptr<::Settings::AudioSettings> audioSettings_;
     /// The key being read while a reading may throw; empty otherwise.
     std::string readingKey_;
-    bool wasDestroyed_ = false;
 };
 
 }  // namespace Settings

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FramePhase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include <nlohmann/json.hpp>
@@ -37,7 +38,7 @@ void EmptyGraveyard();
 /// runtime, registering `frameEnd` as its frame-end hook) the first time it is called under a new runtime.
 class RuntimeBinding {
 public:
-    bool Bind(int order, std::function<void()> frameEnd);
+    bool Bind(FrameEndPhase phase, std::function<void()> frameEnd);
     void Release();
 
 private:
