@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<std::string> calls;
+std::vector<std::string> initializerCalls;
 
 class Controller : public engine::Behaviour, public Core::IInitializableController {
 public:
@@ -26,7 +26,7 @@ public:
     }
     bool WasDestroyed() const override { return wasDestroyed; }
     void Initialize() override {
-        calls.push_back(label);
+        initializerCalls.push_back(label);
         if (initializeThrows) throw std::runtime_error("failed " + label);
         if (auto* target = destroyOnInitialize.Get()) engine::Runtime::Current().DestroyImmediate(target);
     }
@@ -41,7 +41,7 @@ class InitializerTest : public testing_support::EngineFixture {
 public:
     void SetUp() override {
         EngineFixture::SetUp();
-        calls.clear();
+        initializerCalls.clear();
         initializer = Make("Init")->AddComponent<Core::Initializer>();
         initializer->initOnStart = false;
     }
@@ -63,14 +63,14 @@ TEST_F(InitializerTest, SortedOrderIsAscendingAndStable) {
     Add("e", -32768);
     initializer->useSortingOrder = true;
     initializer->Initialize();
-    EXPECT_EQ(calls, (std::vector<std::string>{"e", "b", "a", "c", "d"}));
+    EXPECT_EQ(initializerCalls, (std::vector<std::string>{"e", "b", "a", "c", "d"}));
 }
 
 TEST_F(InitializerTest, UnsortedOrderIsListOrderAndNeverReadsSortId) {
     Add("a", 5)->sortThrows = true;
     Add("b", -3);
     initializer->Initialize();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(initializerCalls, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(InitializerTest, SkipsMissingDestroyedForeignAndFlaggedEntries) {
@@ -85,10 +85,10 @@ TEST_F(InitializerTest, SkipsMissingDestroyedForeignAndFlaggedEntries) {
     disabled->set_enabled(false);  // its OnDisable sets WasDestroyed
     Add("b");
     for (bool sorted : {false, true}) {
-        calls.clear();
+        initializerCalls.clear();
         initializer->useSortingOrder = sorted;
         initializer->Initialize();
-        EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"})) << "sorted " << sorted;
+        EXPECT_EQ(initializerCalls, (std::vector<std::string>{"a", "b"})) << "sorted " << sorted;
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(InitializerTest, EmptyOrAllSkippedListDoesNothing) {
     initializer->Initialize();
     initializer->controllers.emplace_back(nullptr);
     initializer->Initialize();
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(initializerCalls.empty());
 }
 
 TEST_F(InitializerTest, ThrowingSortIdStopsASortedListBeforeAnyStart) {
@@ -105,7 +105,7 @@ TEST_F(InitializerTest, ThrowingSortIdStopsASortedListBeforeAnyStart) {
     Add("b", 2)->sortThrows = true;
     initializer->useSortingOrder = true;
     EXPECT_THROW(initializer->Initialize(), std::logic_error);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(initializerCalls.empty());
 }
 
 TEST_F(InitializerTest, ControllerErrorStopsTheRestAndReachesTheCaller) {
@@ -113,7 +113,7 @@ TEST_F(InitializerTest, ControllerErrorStopsTheRestAndReachesTheCaller) {
     Add("b")->initializeThrows = true;
     Add("c");
     EXPECT_THROW(initializer->Initialize(), std::runtime_error);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(initializerCalls, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(InitializerTest, EntryDestroyedByAnEarlierControllerIsSkipped) {
@@ -122,18 +122,18 @@ TEST_F(InitializerTest, EntryDestroyedByAnEarlierControllerIsSkipped) {
     Add("c");
     first->destroyOnInitialize = engine::Ref<engine::GameObject>(&victim->gameObject());
     initializer->Initialize();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(initializerCalls, (std::vector<std::string>{"a", "c"}));
 }
 
 TEST_F(InitializerTest, EveryRunStartsItsControllersAgain) {
     Add("a");
     initializer->Initialize();
     initializer->Initialize();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "a"}));
+    EXPECT_EQ(initializerCalls, (std::vector<std::string>{"a", "a"}));
 }
 
 TEST_F(InitializerTest, InitOnStartRunsOnceWhenItStarts) {
-    calls.clear();
+    initializerCalls.clear();
     engine::GameObject* root = nullptr;
     {
         engine::BatchScope batch;
@@ -146,9 +146,9 @@ TEST_F(InitializerTest, InitOnStartRunsOnceWhenItStarts) {
         idle->initOnStart = false;
         idle->controllers.emplace_back(c);
     }
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(initializerCalls.empty());
     Step(3);
-    EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
+    EXPECT_EQ(initializerCalls, (std::vector<std::string>{"late"}));
 }
 
 }  // namespace

@@ -9,18 +9,18 @@
 
 namespace {
 
-std::vector<std::string> calls;
+std::vector<std::string> singletonCalls;
 
 class Manager : public Core::Singleton<Manager>, public Core::IInitializableController {
 public:
     std::string label;
     std::int16_t SortId() const override { return 0; }
     bool WasDestroyed() const override { return false; }
-    void Initialize() override { calls.push_back(label + ".Initialize"); }
+    void Initialize() override { singletonCalls.push_back(label + ".Initialize"); }
 
 protected:
-    void OnEnable() override { calls.push_back(label + ".OnEnable"); }
-    void Start() override { calls.push_back(label + ".Start"); }
+    void OnEnable() override { singletonCalls.push_back(label + ".OnEnable"); }
+    void Start() override { singletonCalls.push_back(label + ".Start"); }
 };
 
 class Other : public Core::Singleton<Other> {};
@@ -41,7 +41,7 @@ class SingletonTest : public testing_support::EngineFixture {
 public:
     void SetUp() override {
         EngineFixture::SetUp();
-        calls.clear();
+        singletonCalls.clear();
     }
     Manager* AddManager(engine::GameObject* object, const std::string& label, bool dontDestroy = false) {
         engine::BatchScope batch;
@@ -71,7 +71,7 @@ TEST_F(SingletonTest, FirstRegistersAndDuplicateRemovesItselfAtOnce) {
     initializer->Initialize();
     Step();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"first.OnEnable", "first.Initialize", "first.Start"}));
+    EXPECT_EQ(singletonCalls, (std::vector<std::string>{"first.OnEnable", "first.Initialize", "first.Start"}));
     EXPECT_EQ(duplicateRef.Get(), nullptr);
     ASSERT_NE(engine::GameObject::Find("B"), nullptr);  // the object that carried it stays
     EXPECT_EQ(duplicateObject->GetComponent<Manager>(), nullptr);

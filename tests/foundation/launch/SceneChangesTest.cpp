@@ -18,19 +18,19 @@ using Game::Params::GameMode;
 using Menu::Settings::MenuLoadParams;
 using LoadPoint = MenuLoadParams::MenuLoadPoint;
 
-std::vector<std::string> calls;
+std::vector<std::string> sceneCalls;
 
 class StartScreen : public engine::Behaviour, public Menu::IMenuStartScreen {
 public:
-    void Initialize() override { calls.push_back("start.Initialize"); }
-    void LockUi() override { calls.push_back("start.LockUi"); }
+    void Initialize() override { sceneCalls.push_back("start.Initialize"); }
+    void LockUi() override { sceneCalls.push_back("start.LockUi"); }
 };
 
 class SceneChangesTest : public testing_support::EngineFixture {
 public:
     void SetUp() override {
         EngineFixture::SetUp();
-        calls.clear();
+        sceneCalls.clear();
         SceneLoader::SetLoadFunction([this](int index) { loaded.push_back(index); });
         Settings::CurrentRecords::SetProgress(
             std::make_shared<Settings::Game::GameSettings>(Settings::Game::GameSettings::New()));
@@ -42,7 +42,7 @@ TEST_F(SceneChangesTest, LoadByLaunchModeUsesTheModeSetBeforeTheAction) {
     auto* holder = Make("Launch")->AddComponent<Menu::Settings::GameLoadParams>();
     holder->settings.gameMode = GameMode::AntiAirCraft;
     SceneLoader::LoadScene([&] {
-        calls.push_back("before");
+        sceneCalls.push_back("before");
         holder->settings.SetGameMode(GameMode::Free);
     });
     holder->settings.gameMode = GameMode::Company;
@@ -52,14 +52,14 @@ TEST_F(SceneChangesTest, LoadByLaunchModeUsesTheModeSetBeforeTheAction) {
         SceneLoader::LoadScene(SceneLoader::Action{});
     }
     EXPECT_EQ(loaded, (std::vector<int>{2, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(calls, std::vector<std::string>{"before"});
+    EXPECT_EQ(sceneCalls, std::vector<std::string>{"before"});
 }
 
 TEST_F(SceneChangesTest, LoadByIndexRunsTheActionFirst) {
-    SceneLoader::LoadScene(SceneLoader::SceneOrder::Menu, [&] { calls.push_back("leave:" + std::to_string(loaded.size())); });
+    SceneLoader::LoadScene(SceneLoader::SceneOrder::Menu, [&] { sceneCalls.push_back("leave:" + std::to_string(loaded.size())); });
     SceneLoader::LoadScene(SceneLoader::SceneOrder::Game);
     EXPECT_EQ(loaded, (std::vector<int>{0, 1}));
-    EXPECT_EQ(calls, std::vector<std::string>{"leave:0"});
+    EXPECT_EQ(sceneCalls, std::vector<std::string>{"leave:0"});
 }
 
 class MenuReturnTest : public SceneChangesTest {
@@ -93,7 +93,7 @@ TEST_F(MenuReturnTest, ReturnPointOpensItsPanelAndLocksTheStartScreen) {
                          Case{LoadPoint::Constructor, "Constructor"}}) {
         SCOPED_TRACE(static_cast<int>(c.point));
         runtime->ResetActiveScene("Menu", 0);
-        calls.clear();
+        sceneCalls.clear();
         auto* params = MakeMenu();
         MenuLoadParams::SetLoadPoint(c.point);
         params->Initialize();
@@ -101,9 +101,9 @@ TEST_F(MenuReturnTest, ReturnPointOpensItsPanelAndLocksTheStartScreen) {
                             params->constructorPanelObject.Get()})
             EXPECT_EQ(panel->activeInHierarchy(), c.opened && panel->name() == c.opened) << panel->name();
         if (c.point == LoadPoint::StartMenu)
-            EXPECT_EQ(calls, std::vector<std::string>{"start.Initialize"});
+            EXPECT_EQ(sceneCalls, std::vector<std::string>{"start.Initialize"});
         else
-            EXPECT_EQ(calls, (std::vector<std::string>{"start.Initialize", "start.LockUi"}));
+            EXPECT_EQ(sceneCalls, (std::vector<std::string>{"start.Initialize", "start.LockUi"}));
         EXPECT_EQ(MenuLoadParams::LoadPoint(), c.point);  // not reset when applied
     }
 }
