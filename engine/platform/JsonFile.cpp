@@ -4,11 +4,7 @@
 #include <string>
 
 namespace engine {
-namespace {
-
-/// True when `text` opens more than `limit` objects and arrays inside each other (strings are skipped, so
-/// brackets inside them do not count). Text that is not JSON may pass; the parser reports it.
-bool NestsDeeperThan(std::string_view text, int limit) {
+bool JsonNestsDeeperThan(std::string_view text, int limit) {
     int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -28,9 +24,11 @@ bool NestsDeeperThan(std::string_view text, int limit) {
     return false;
 }
 
+namespace {
+
 template <typename Document>
 void Parse(std::string_view text, Document& out) {
-    if (NestsDeeperThan(text, kMaxJsonFileDepth))
+    if (JsonNestsDeeperThan(text, kMaxJsonFileDepth))
         throw JsonFileError("nested deeper than " + std::to_string(kMaxJsonFileDepth) + " levels of objects and arrays");
     try {
         out = Document::parse(text);

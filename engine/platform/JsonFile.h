@@ -19,6 +19,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// True when `text` opens more than `limit` objects and arrays inside each other, counted without parsing
+/// (strings are skipped, so brackets inside them do not count). Text that is not JSON may pass; a parser reports it.
+bool JsonNestsDeeperThan(std::string_view text, int limit);
+
 /// Parses `text` into `out`; throws JsonFileError ("not valid JSON: ...", "nested deeper than 256 levels").
 void ParseJsonText(std::string_view text, nlohmann::json& out);
 void ParseJsonText(std::string_view text, nlohmann::ordered_json& out);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/platform/JsonFile.h"
+
 namespace Settings {
 
 std::string_view ToString(JsonOperation operation) {
@@ -22,42 +24,12 @@ std::optional<std::string> DataManager::GetJsonStringSettings(const std::string&
     return engine::PlayerPrefs::GetString(key);
 }
 
-namespace {
-
-/// The deepest nesting of arrays and objects in a text, counted without parsing (strings are skipped).
-int NestingDepth(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        switch (c) {
-            case '"': inString = true; break;
-            case '[':
-            case '{':
-                if (++depth > deepest) deepest = depth;
-                break;
-            case ']':
-            case '}': --depth; break;
-            default: break;
-        }
-    }
-    return deepest;
-}
-
-}  // namespace
-
 std::optional<DataManager::Document> DataManager::ParseObject(std::string_view text, std::string* error) {
     auto fail = [&](std::string reason) -> std::optional<Document> {
         if (error) *error = std::move(reason);
         return std::nullopt;
     };
-    if (NestingDepth(text) > JsonReader::kMaxDepth) return fail("nested deeper than " + std::to_string(JsonReader::kMaxDepth));
+    if (engine::JsonNestsDeeperThan(text, JsonReader::kMaxDepth)) return fail("nested deeper than " + std::to_string(JsonReader::kMaxDepth));
     try {
         Document document = Document::parse(text);
         if (!document.is_object()) return fail("the text is not a JSON object");
