@@ -30,7 +30,6 @@ public:
 };
 WL_DEFINE_FIELDS(Part, engine::Behaviour, hitPoints, offset, label, stages)
 
-
 class Link : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> target;
@@ -38,7 +37,6 @@ public:
     WL_FIELDS(Link)
 };
 WL_DEFINE_FIELDS(Link, engine::Behaviour, target, part)
-
 
 class Response : public engine::Component {
 public:
@@ -51,7 +49,6 @@ WL_DEFINE_FIELDS(Response, engine::Component, curve, level)
 void RegisterComponents() { engine::RegisterComponentTypes<Part, Link, Response>(); }
 
 }  // namespace bench_scene
-
 
 namespace {
 

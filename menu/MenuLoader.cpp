@@ -20,5 +20,4 @@ void MenuLoader::Start() {
 
 }  // namespace Menu
 
-
 WL_DEFINE_FIELDS(Menu::MenuLoader, Core::Singleton<MenuLoader>, undestroyableInitializer, startSceneInitializer)

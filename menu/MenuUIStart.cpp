@@ -62,5 +62,4 @@ void MenuUIStart::LockUi() {
 
 }  // namespace Menu
 
-
 WL_DEFINE_FIELDS(Menu::MenuUIStart, engine::Behaviour, sortId, backgrounds, aimations, trainSound, shakerVer1, block, uiContainer)

@@ -36,5 +36,4 @@ void LogServiceClientComponent::CreateClient(const std::string& serviceAddress, 
 
 }  // namespace Diagnostics
 
-
 WL_DEFINE_FIELDS(Diagnostics::LogServiceClientComponent, engine::Behaviour, captureStackTrace, captureLogTypes, startSendLogTypes)

@@ -74,5 +74,4 @@ void MainDebugController::SaveMsg(std::string_view msg) {
 
 }  // namespace Diagnostics
 
-
 WL_DEFINE_FIELDS(Diagnostics::MainDebugController, Core::Singleton<MainDebugController>, handleStackTree, enabledTypes)

@@ -80,6 +80,5 @@ void Animation::Update() {
 
 }  // namespace engine
 
-
 WL_DEFINE_RECORD(engine::AnimationClipInfo, name, length, wrapMode)
 WL_DEFINE_FIELDS(engine::Animation, engine::Behaviour, clip, clips, playAutomatically)

@@ -389,5 +389,4 @@ void Animator::Update() {
 
 }  // namespace engine
 
-
 WL_DEFINE_FIELDS(engine::Animator, engine::Behaviour, controller, speed, updateMode, keepAnimatorStateOnDisable)

@@ -1,4 +1,5 @@
 #include "engine/animation/AnimatorController.h"
+
 #include "engine/scene/FieldCodec.h"
 
 namespace engine {

@@ -131,7 +131,6 @@ void VideoPlayer::Update() {
 
 }  // namespace engine
 
-
 WL_DEFINE_RECORD(engine::AudioMixerParameter, name, value)
 WL_DEFINE_RECORD(engine::AudioMixer, exposedParameters, groups)
 

@@ -7,7 +7,6 @@
 #include "engine/physics/detail/Shapes2D.h"
 #include "engine/scene/FieldCodec.h"
 
-
 namespace engine {
 
 const RecordInfo& BoxCollider2D::WlRecord() {

@@ -3,7 +3,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/FieldCodec.h"
 
-
 namespace engine {
 
 void ConstantForce2D::FixedUpdate() {

@@ -3,7 +3,6 @@
 #include "engine/physics/detail/Shapes2D.h"
 #include "engine/scene/FieldCodec.h"
 
-
 namespace engine {
 
 const RecordInfo& PolygonCollider2D::WlRecord() {

@@ -15,7 +15,6 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/AssetRef.h"
 
-
 namespace engine {
 namespace {
 

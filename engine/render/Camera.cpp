@@ -114,5 +114,4 @@ Camera::Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
 
 }  // namespace engine
 
-
 WL_DEFINE_FIELDS(engine::Camera, engine::Behaviour, orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, rect, depth, backgroundColor, cullingMask)

@@ -34,7 +34,6 @@ void LineRenderer::SetPositions(const std::vector<glm::vec3>& positions) { posit
 
 }  // namespace engine
 
-
 WL_DEFINE_FIELDS(engine::LineRenderer, engine::Renderer, ("positions", GetPositions, SetPositions), startWidth, endWidth, widthMultiplier, startColor, endColor, useWorldSpace, loop)
 
 WL_DEFINE_FIELDS(engine::SpriteRenderer, engine::Renderer, ("sprite", sprite, set_sprite), color, flipX, flipY)

@@ -8,7 +8,6 @@ namespace engine {
 namespace detail {
 namespace {
 
-
 GameObject* CloneNode(const GameObject& source, GameObject* parent, Scene* scene, std::optional<bool> active,
                       CloneMap& map, TreeCloner::Pairs& pairs) {
     auto& runtime = Runtime::Current();

@@ -1,4 +1,5 @@
 #include "engine/ui/EventTrigger.h"
+
 #include "engine/scene/FieldCodec.h"
 
 namespace engine {

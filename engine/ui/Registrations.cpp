@@ -17,5 +17,4 @@
 #include "engine/ui/Toggle.h"
 #include "engine/scene/FieldCodec.h"
 
-
 WL_DEFINE_FIELDS(engine::Button, engine::Selectable, onClick)

@@ -1,7 +1,8 @@
 #include "foundation/common/AirplaneComponentsSettings.h"
-#include "engine/scene/FieldCodec.h"
 
 #include <stdexcept>
+
+#include "engine/scene/FieldCodec.h"
 
 namespace Data::Settings {
 

@@ -104,7 +104,6 @@ void SelfDestroyBehaviour::Start() {
 
 }  // namespace Common
 
-
 WL_DEFINE_RECORD(Common::PrefabInfo, m_InstantiateOrLoad, fullName, PathName, obj, TransformInfo)
 
 WL_DEFINE_FIELDS(Common::SelfDestroyBehaviour, engine::Behaviour, destroyOnlyComponent, t_delay)

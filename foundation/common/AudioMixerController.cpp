@@ -139,5 +139,4 @@ void AudioMixerController::OnDisable() {
 
 }  // namespace Common
 
-
 WL_DEFINE_FIELDS(Common::AudioMixerController, Core::Singleton<AudioMixerController>, audioMixers)

@@ -1,8 +1,9 @@
 #include "foundation/common/AverageData.h"
-#include "engine/scene/FieldCodec.h"
 
 #include <stdexcept>
 #include <string>
+
+#include "engine/scene/FieldCodec.h"
 
 namespace Common {
 

@@ -1,4 +1,5 @@
 #include "foundation/common/CanvasGroupControl.h"
+
 #include "engine/scene/FieldCodec.h"
 
 namespace Common {

@@ -37,7 +37,6 @@ void ImageManageMemoryLifecycle::OnDisable() {
 
 }  // namespace Common
 
-
 WL_DEFINE_FIELDS(Common::AssetCatalogueInitializer, engine::Behaviour)
 
 WL_DEFINE_FIELDS(Common::ImageManageMemoryLifecycle, engine::Behaviour, image, spriteReference)

@@ -1,4 +1,5 @@
 #include "foundation/common/LoadTransform.h"
+
 #include "engine/scene/FieldCodec.h"
 
 WL_DEFINE_RECORD(Common::LoadTransform::LoadQueaternion, quaternion, euler)

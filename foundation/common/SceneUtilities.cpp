@@ -62,7 +62,6 @@ void DisableObjects::OnEnable() {
 
 }  // namespace Common
 
-
 WL_DEFINE_FIELDS(Common::ClickSound, engine::Behaviour, readyDelay)
 
 WL_DEFINE_FIELDS(Common::DisableObjects, engine::Behaviour, Objects)

@@ -118,7 +118,6 @@ void PlayerSettingsPanel::OnDestroy() {
 
 }  // namespace Common
 
-
 WL_DEFINE_RECORD(Common::AudioMixerSettings, soundSlider, musicSlider)
 
 WL_DEFINE_FIELDS(Common::PlayerSettingsPanel, Common::SoundSettingsPanel, aimActivationToggle)

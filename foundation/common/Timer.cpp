@@ -1,7 +1,8 @@
 #include "foundation/common/Timer.h"
-#include "engine/scene/FieldCodec.h"
 
 #include <algorithm>
+
+#include "engine/scene/FieldCodec.h"
 
 namespace Common {
 
@@ -68,6 +69,5 @@ void Timer::OnDisable() {
 }
 
 }  // namespace Common
-
 
 WL_DEFINE_FIELDS(Common::Timer, engine::Behaviour, stopOnTimeEnd)

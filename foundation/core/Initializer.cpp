@@ -1,8 +1,9 @@
 #include "foundation/core/Initializer.h"
-#include "engine/scene/FieldCodec.h"
 
 #include <algorithm>
 #include <cstdint>
+
+#include "engine/scene/FieldCodec.h"
 
 namespace Core {
 
@@ -39,6 +40,5 @@ void Initializer::Start() {
 }
 
 }  // namespace Core
-
 
 WL_DEFINE_FIELDS(Core::Initializer, engine::Behaviour, controllers, useSortingOrder, initOnStart)

@@ -52,5 +52,4 @@ void GameLoadParams::SetUp(const GameSettings& launch) {
 
 }  // namespace Menu::Settings
 
-
 WL_DEFINE_FIELDS(Menu::Settings::GameLoadParams, Core::Singleton<GameLoadParams>, sortId, settings)

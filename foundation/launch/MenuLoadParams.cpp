@@ -52,5 +52,4 @@ void MenuLoadParams::Initialize() {
 
 }  // namespace Menu::Settings
 
-
-WL_DEFINE_FIELDS(Menu::Settings::MenuLoadParams, Core::Singleton<MenuLoadParams>, sortOrder, menuUiStartPanel, modeSelectPanelObject, mapObject, hangarObject, constructorPanelObject)
+WL_DEFINE_FIELDS(Menu::Settings::MenuLoadParams, Core::Singleton<MenuLoadParams>, ("sortOrder", sortId), menuUiStartPanel, modeSelectPanelObject, mapObject, hangarObject, constructorPanelObject)

@@ -10,12 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Reflection.h"
-#include "foundation/core/IInitializableController.h"
+#include "foundation/core/InitializableController.h"
 #include "foundation/core/Singleton.h"
 
 namespace Menu::Settings {
 
-class MenuLoadParams : public Core::Singleton<MenuLoadParams>, public Core::IInitializableController {
+class MenuLoadParams : public Core::Singleton<MenuLoadParams>, public Core::InitializableController {
 public:
     enum class MenuLoadPoint : std::int32_t { StartMenu = 0, ModeSelect = 1, Map = 2, Hangar = 3, Constructor = 4 };
     WL_NESTED_ENUM(MenuLoadPoint, StartMenu, ModeSelect, Map, Hangar, Constructor)
@@ -24,8 +24,6 @@ public:
     static MenuLoadPoint LoadPoint();
     static void SetLoadPoint(MenuLoadPoint point);
 
-    /// Designer-set position in a sorted start-up list.
-    std::int16_t sortOrder = 0;
     /// The start screen: a component implementing `Menu::IMenuStartScreen`.
     engine::Ref<engine::Component> menuUiStartPanel;
     engine::Ref<engine::GameObject> modeSelectPanelObject;
@@ -34,20 +32,16 @@ public:
     /// The constructor panel; its parent object is activated first.
     engine::Ref<engine::GameObject> constructorPanelObject;
 
+    // Its place in a sorted start-up list is the base's `sortId`, read from the scene data's "sortOrder".
     WL_FIELDS(MenuLoadParams)
 
 public:
-    std::int16_t SortId() const override { return sortOrder; }
-    bool WasDestroyed() const override { return wasDestroyed_; }
     /// Brings up the start screen, opens the panel of `LoadPoint`, locks the start screen's buttons unless
     /// `LoadPoint` is `StartMenu`. A panel or start screen that scene data left unset is logged as an error.
     void Initialize() override;
 
 protected:
-    void OnDisable() override { wasDestroyed_ = true; }
-
-private:
-    bool wasDestroyed_ = false;
+    void OnDisable() override { MarkDestroyed(); }
 };
 
 }  // namespace Menu::Settings

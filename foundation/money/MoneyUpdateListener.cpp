@@ -41,5 +41,4 @@ engine::Text* MoneyUpdateListener::Display() {
 
 }  // namespace Money
 
-
 WL_DEFINE_FIELDS(Money::MoneyUpdateListener, engine::Behaviour)

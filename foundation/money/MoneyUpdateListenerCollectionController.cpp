@@ -13,5 +13,4 @@ void MoneyUpdateListenerCollectionController::Initialize() {
 
 }  // namespace Money
 
-
 WL_DEFINE_FIELDS(Money::MoneyUpdateListenerCollectionController, Core::Singleton<MoneyUpdateListenerCollectionController>, sortId)

@@ -76,5 +76,4 @@ void MoneyUpdateSource::Initialize() { MoneyUpdate(); }
 
 }  // namespace Money
 
-
 WL_DEFINE_FIELDS(Money::MoneyUpdateSource, Core::Singleton<MoneyUpdateSource>, sortId)

@@ -324,5 +324,4 @@ void MainSettingsManager::RewriteLocal(const CloudSettings& cloud) {
 
 }  // namespace Settings
 
-
 WL_DEFINE_FIELDS(Settings::MainSettingsManager, Core::Singleton<MainSettingsManager>, sortId, versionKey, settingsKey, audioSettingsKey, defaultAirplanesSettings)

@@ -292,7 +292,6 @@ struct Codec<std::shared_ptr<T>> {
     static void Read(JsonReader& r, std::shared_ptr<T>& entry) { entry = T::ReadJson(r); }
 };
 
-
 // ------------------------------------------------------------------------------------------- member lists
 
 struct FieldWriter {

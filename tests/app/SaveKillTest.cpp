@@ -41,7 +41,6 @@ void RegisterComponents() { engine::RegisterComponentTypes<ProgressTicker>(); }
 
 }  // namespace app_test
 
-
 namespace {
 
 using namespace std::chrono_literals;

@@ -31,7 +31,6 @@ WL_DEFINE_FIELDS(StageHandler, engine::StateMachineBehaviour, stage)
 
 }  // namespace animator_test
 
-
 namespace {
 using namespace engine;
 using animator_test::calls;

@@ -14,7 +14,6 @@ void RegisterComponents() { engine::RegisterComponentTypes<Probe, DerivedProbe, 
 
 }  // namespace scene_test
 
-
 WL_DEFINE_RECORD(scene_test::Offset, x, y)
 WL_DEFINE_RECORD(scene_test::Settings, title, levels, offset)
 WL_DEFINE_FIELDS(scene_test::Probe, engine::Behaviour, id, target, peer)

@@ -1,10 +1,11 @@
 #include "foundation/common/AverageData.h"
-#include "engine/scene/FieldCodec.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <nlohmann/json.hpp>
+
+#include "engine/scene/FieldCodec.h"
 
 namespace {
 

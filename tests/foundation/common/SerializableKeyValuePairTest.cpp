@@ -1,10 +1,11 @@
 #include "foundation/common/SerializableKeyValuePair.h"
-#include "engine/scene/FieldCodec.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <nlohmann/json.hpp>
+
+#include "engine/scene/FieldCodec.h"
 
 namespace {
 
