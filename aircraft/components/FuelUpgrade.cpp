@@ -4,9 +4,9 @@
 #include <string>
 
 #include "aircraft/components/UpgradeSources.h"
+#include "aircraft/components/UpgradeTableCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/FieldCodec.h"
-#include "aircraft/components/UpgradeTableCodec.h"
 #include "foundation/launch/GameLoadParams.h"
 
 namespace Game::Airplane::Upgrades {
