@@ -28,7 +28,7 @@ class Display : public IUpgradeDisplay {
 public:
     std::vector<std::int32_t> counts;
     std::vector<BombTypes> types;
-    void Fuel_SetOnStart(float, std::function<void()> done) override { done(); }
+    void Fuel_SetOnStart(float, std::function<void()> done, float) override { done(); }
     void Fuel_SetPosition(float) override {}
     void Bombs_SetCount(std::int32_t count) override { counts.push_back(count); }
     void Bombs_SetType(BombTypes type) override { types.push_back(type); }
