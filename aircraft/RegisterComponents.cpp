@@ -1,11 +1,19 @@
 #include "aircraft/RegisterComponents.h"
 
+#include "aircraft/armor/ArmorComplexController.h"
+#include "aircraft/armor/EnemyArmorController.h"
+#include "aircraft/armor/FriendArmorController.h"
+#include "aircraft/armor/SimpleArmorController.h"
 #include "aircraft/components/BombUpgrade.h"
+#include "aircraft/components/EngineComponent.h"
+#include "aircraft/components/EngineSoundValue.h"
 #include "aircraft/components/EngineUpgrade.h"
 #include "aircraft/components/FireUpgrade.h"
+#include "aircraft/components/FuelTankComponent.h"
 #include "aircraft/components/FuelUpgrade.h"
 #include "aircraft/components/GearUpgrade.h"
 #include "aircraft/components/LightWeightMaterialsUpgrade.h"
+#include "aircraft/components/PropellerComponent.h"
 #include "aircraft/components/PropellerUpgrade.h"
 #include "aircraft/components/SurfaceArmorUpgrade.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -18,6 +26,11 @@ void RegisterComponents() {
     using namespace Game::Airplane::Upgrades;
     engine::RegisterComponentTypes<EngineUpgrade, PropellerUpgrade, FuelUpgrade, GearUpgrade, SurfaceArmorUpgrade,
                                    LightWeightMaterialsUpgrade, FireUpgrade, BombUpgrade>();
+    using namespace Game::Fight::Armor;
+    engine::RegisterComponentTypes<FriendArmorController, SimpleArmorController, EnemyArmorController,
+                                   ArmorComplexController>();
+    using namespace Game::Airplane::Components;
+    engine::RegisterComponentTypes<EngineComponent, PropellerComponent, FuelTankComponent, EngineSoundValue>();
 }
 
 }  // namespace aircraft
