@@ -1,11 +1,11 @@
 #include "aircraft/components/BombUpgrade.h"
 
 #include "aircraft/components/UpgradeSources.h"
+#include "aircraft/components/UpgradeTableCodec.h"
 #include "aircraft/weapons/IBombController.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/FieldCodec.h"
-#include "aircraft/components/UpgradeTableCodec.h"
 #include "foundation/launch/GameLoadParams.h"
 
 namespace Game::Airplane::Upgrades {
@@ -47,14 +47,14 @@ BombUpgradeData BombUpgrade::ChooseData() const {
 }
 
 void BombUpgrade::Start() {
-    _currentData = ChooseData().CreateClass();
-    if (auto* controller = FindBombController()) controller->SetUp(_currentData);
+    currentData_ = ChooseData().CreateClass();
+    if (auto* controller = FindBombController()) controller->SetUp(currentData_);
     if (auto* display = UpgradeSources::Display()) {
-        display->Bombs_SetCount(_currentData->GetCount());
-        display->Bombs_SetType(_currentData->Type);
+        display->Bombs_SetCount(currentData_->GetCount());
+        display->Bombs_SetType(currentData_->Type);
     }
     // The display is asked again at each change: it may come and go during the flight.
-    _currentData->onCountChange.Connect(&ShowCount);
+    currentData_->onCountChange.Connect(&ShowCount);
 }
 
 }  // namespace Game::Airplane::Upgrades

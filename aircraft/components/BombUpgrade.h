@@ -16,7 +16,7 @@ public:
     UpgradeTable<BombUpgradeData> m_data;
 
     /// The flight's bomb stock (null until the component started).
-    const std::shared_ptr<BombUpgradeDataClass>& CurrentData() const { return _currentData; }
+    const std::shared_ptr<BombUpgradeDataClass>& CurrentData() const { return currentData_; }
 
     /// The record the flight carries: with the nuclear-bombs modifier the bomb controller's nuclear record; else
     /// in the company tutorial the tutorial's record when it is not empty; else the fitted `BombType` level of the
@@ -29,7 +29,7 @@ protected:
     void Start() override;
 
 private:
-    std::shared_ptr<BombUpgradeDataClass> _currentData;
+    std::shared_ptr<BombUpgradeDataClass> currentData_;
 };
 
 }  // namespace Game::Airplane::Upgrades

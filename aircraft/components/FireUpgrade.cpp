@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/FieldCodec.h"
 #include "aircraft/components/UpgradeTableCodec.h"
+#include "engine/scene/FieldCodec.h"
 #include "foundation/common/Errors.h"
 
 namespace Game::Airplane::Upgrades {

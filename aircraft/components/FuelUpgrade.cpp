@@ -3,10 +3,15 @@
 #include <charconv>
 #include <string>
 
+#include "aircraft/components/EngineComponent.h"
+#include "aircraft/components/FuelTankComponent.h"
+#include "aircraft/components/PartSources.h"
 #include "aircraft/components/UpgradeSources.h"
+#include "aircraft/controllers/PlayerAirplane.h"
+#include "engine/core/Ref.h"
+#include "aircraft/components/UpgradeTableCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/FieldCodec.h"
-#include "aircraft/components/UpgradeTableCodec.h"
 #include "foundation/launch/GameLoadParams.h"
 
 namespace Game::Airplane::Upgrades {
@@ -56,6 +61,45 @@ float FuelUpgrade::GetAddData(Params::AirplaneType airplane) const {
         default:
             return fitted();
     }
+}
+
+namespace {
+constexpr const char* kTick = "FuelUpdate";
+}
+
+void FuelUpgrade::Start() {
+    _fuelUsage = 0.0f;
+    StartCoroutine(StartWhenLoaded());
+}
+
+engine::Routine FuelUpgrade::StartWhenLoaded() {
+    co_await engine::WaitUntil([] { return Controls::Controllers::PlayerAirplane::IsLoaded(); });
+    _fuelUsage = 0.0f;
+    for (const auto* part : Components::EngineComponent::Instances().Items())
+        _fuelUsage += part->EngineUpgradeData().FuelUsage();
+    const float fraction =
+        Components::FuelTankComponent::ActiveCapacityAtAll() / FuelTankVolumeNewUpgradeData::ABSOLUTE_SIZE;
+    if (auto* display = UpgradeSources::Display()) {
+        display->Fuel_SetOnStart(
+            fraction,
+            [self = engine::Ref<FuelUpgrade>(this)] {
+                if (auto* upgrade = self.Get()) upgrade->IStartUpdate();
+            },
+            0.0f);
+    } else {
+        IStartUpdate();
+    }
+}
+
+void FuelUpgrade::IStartUpdate() { InvokeRepeating(kTick, 0.0f, kTickSeconds); }
+
+void FuelUpgrade::IStopUpdate() { CancelInvoke(kTick); }
+
+void FuelUpgrade::FuelUpdate() {
+    Components::FuelTankComponent::DecreaseActiveCapacityAtAll(_fuelUsage * Components::PartSources::Throttle());
+    if (auto* display = UpgradeSources::Display())
+        display->Fuel_SetPosition(Components::FuelTankComponent::ActiveCapacityAtAll() /
+                                  FuelTankVolumeNewUpgradeData::ABSOLUTE_SIZE);
 }
 
 }  // namespace Game::Airplane::Upgrades

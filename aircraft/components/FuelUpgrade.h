@@ -1,10 +1,16 @@
 #pragma once
 // The fuel upgrade: the tank's hit points (part slot `FuelTank`) and fuel volume (extra upgrade `FuelTankVolume`)
 // per level; during a flight it also drains the tanks and drives the fuel gauge.
+//
+// Consumption runs as repeating "FuelUpdate" ticks on game time (first at once, then every 0.02 s), each taking the
+// engines' summed fuel use x the throttle from the tanks. Every `IStartUpdate` adds one more tick, also while ticks
+// run: the hub's unpause at wiring starts one and the start below another, so two ticks drain the tanks until the
+// first pause, refuel or exhaustion stops them all (`IStopUpdate`). The content is tuned for it.
 #include <cstdint>
 
 #include "aircraft/components/UpgradeTable.h"
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/scene/Reflection.h"
 
 namespace Game::Airplane::Upgrades {
@@ -49,7 +55,29 @@ public:
     /// otherwise (and in every other launch) the fitted level's, 0 outside the table.
     float GetAddData(Params::AirplaneType airplane) const;
 
+    /// Adds one consumption tick (first at once, then every 0.02 s of game time).
+    void IStartUpdate();
+    /// Ends every consumption tick.
+    void IStopUpdate();
+    /// One consumption tick.
+    void FuelUpdate();
+
+    /// The engines' summed fuel use per tick at full throttle (litres).
+    float FuelUsage() const { return _fuelUsage; }
+
     WL_FIELDS(FuelUpgrade)
+    WL_METHODS(FuelUpgrade, engine::Behaviour, WL_METHOD(FuelUpgrade, FuelUpdate))
+
+protected:
+    /// Waits for the airplane, sums the engines' fuel use, fills the gauge, then starts a tick.
+    void Start() override;
+
+private:
+    static constexpr float kTickSeconds = 0.02f;
+
+    engine::Routine StartWhenLoaded();
+
+    float _fuelUsage = 0.0f;
 };
 
 }  // namespace Game::Airplane::Upgrades

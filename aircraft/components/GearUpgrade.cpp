@@ -1,7 +1,7 @@
 #include "aircraft/components/GearUpgrade.h"
 
-#include "engine/scene/FieldCodec.h"
 #include "aircraft/components/UpgradeTableCodec.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Game::Airplane::Upgrades {
 

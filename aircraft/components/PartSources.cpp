@@ -13,6 +13,7 @@ struct Sources {
     PartSources::TextSink buttonTexts;
     std::function<float()> throttle;
     engine::Signal<float> throttleChanged;
+    engine::Signal<const std::string&, const std::function<void()>&> buttonPressed;
     std::function<void(Settings::Game::Models::AchievementTypes)> unlock;
 };
 
@@ -42,6 +43,10 @@ float PartSources::Throttle() { return State().throttle ? State().throttle() : 0
 void PartSources::SetThrottle(std::function<float()> source) { State().throttle = std::move(source); }
 
 engine::Signal<float>& PartSources::ThrottleChanged() { return State().throttleChanged; }
+
+engine::Signal<const std::string&, const std::function<void()>&>& PartSources::ButtonPressed() {
+    return State().buttonPressed;
+}
 
 void PartSources::UnlockAchievement(Settings::Game::Models::AchievementTypes type) {
     if (State().unlock) State().unlock(type);

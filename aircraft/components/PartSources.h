@@ -1,6 +1,6 @@
 #pragma once
 // What the airplane's parts reach in the game scene, whose classes live in the modules above this one: the pop-up
-// text managers, the throttle of the input contract and the achievement unlock. The game scene's start-up fills the
+// text managers, the throttle and buttons of the input contract and the achievement unlock. The game scene's start-up fills the
 // sources; each is reset with the flight's static state. Without a source a text shows nowhere, the throttle reads
 // 0 and an unlock does nothing.
 #include <functional>
@@ -30,6 +30,11 @@ public:
     /// Raised with the throttle value whenever the throttle slider changes (`InputControl::onSliderValueChanged`);
     /// the input contract raises it. Subscribers remove their handlers when they go.
     static engine::Signal<float>& ThrottleChanged();
+
+    /// Raised with a control button's name and its confirm callback whenever a button of the input contract is
+    /// pressed (`InputControl::onButtonPressed`); the input contract raises it. Subscribers remove their handlers
+    /// when they go.
+    static engine::Signal<const std::string&, const std::function<void()>&>& ButtonPressed();
 
     /// Unlocks an achievement without arguments (`AchievementsManager::Unlock`).
     static void UnlockAchievement(Settings::Game::Models::AchievementTypes type);

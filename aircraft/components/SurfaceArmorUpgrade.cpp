@@ -1,8 +1,8 @@
 #include "aircraft/components/SurfaceArmorUpgrade.h"
 
 #include "aircraft/components/UpgradeSources.h"
-#include "engine/scene/FieldCodec.h"
 #include "aircraft/components/UpgradeTableCodec.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Game::Airplane::Upgrades {
 

@@ -28,8 +28,9 @@ public:
 class IUpgradeDisplay {
 public:
     virtual ~IUpgradeDisplay() = default;
-    /// Fills the fuel gauge in an animation from empty to `fraction` (of a full gauge), then calls `done`.
-    virtual void Fuel_SetOnStart(float fraction, std::function<void()> done) = 0;
+    /// Sweeps the fuel gauge from `startCT` to `maxCT` (fractions of a full gauge) over the following frames, then
+    /// calls `callback` (the display runs the sweep; the callback holds handles, never raw pointers).
+    virtual void Fuel_SetOnStart(float maxCT, std::function<void()> callback, float startCT) = 0;
     /// Sets the fuel gauge to `fraction`.
     virtual void Fuel_SetPosition(float fraction) = 0;
     virtual void Bombs_SetCount(std::int32_t count) = 0;
