@@ -70,21 +70,15 @@ TEST_F(Engines, UnpairableTagsAreErrorsAndTheEngineNeverReportsReady) {
 
 TEST_F(Engines, StageHandlersSetTheTableValuesAndValuesOnlyFall) {
     Build();
-    struct Case {
-        void (EngineComponent::*handler)();
-        float value;
-    };
-    const std::vector<Case> table{{&EngineComponent::less_90, 1.0f}, {&EngineComponent::less_80, 0.95f},
-                                  {&EngineComponent::less_70, 0.9f}, {&EngineComponent::less_60, 0.8f},
-                                  {&EngineComponent::less_80, 0.8f}, {&EngineComponent::less_50, 0.7f},
-                                  {&EngineComponent::less_40, 0.5f}, {&EngineComponent::less_30, 0.5f},
-                                  {&EngineComponent::less_20, 0.5f}, {&EngineComponent::less_10, 0.5f},
-                                  {&EngineComponent::full_0, 0.0f}};
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        (engine->*table[i].handler)();
-        EXPECT_FLOAT_EQ(engine->Value(), table[i].value) << "step " << i;
+    const std::vector<std::pair<const char*, float>> table{
+        {"less_90", 1.0f}, {"less_80", 0.95f}, {"less_70", 0.9f}, {"less_60", 0.8f}, {"less_80", 0.8f},
+        {"less_50", 0.7f}, {"less_40", 0.5f},  {"less_30", 0.5f}, {"less_20", 0.5f}, {"less_10", 0.5f},
+        {"full_0", 0.0f}};
+    for (const auto& [handler, value] : table) {
+        ASSERT_TRUE(engine->SendMessage(handler));
+        EXPECT_FLOAT_EQ(engine->Value(), value) << handler;
         // The thrust factor follows: engine force (identity curve) x propeller value.
-        EXPECT_FLOAT_EQ(PropellerComponent::TractiveEffortValue(), table[i].value * propeller->Value()) << i;
+        EXPECT_FLOAT_EQ(PropellerComponent::TractiveEffortValue(), value * propeller->Value()) << handler;
     }
     EXPECT_TRUE(engine->ThrustForceLocked());
     EXPECT_TRUE(propeller->ThrustForceLocked()) << "the lock takes the paired propeller";
