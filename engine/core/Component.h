@@ -58,7 +58,8 @@ public:
     // ---- calls by name ----
     /// Calls the named method after `delay` seconds of game time. An unknown name logs a warning and does nothing.
     void Invoke(std::string_view method, float delay);
-    /// Calls the named method after `delay`, then every `period` seconds (once for every period that passed).
+    /// Calls the named method after `delay`, then every `period` seconds (once for every period that passed). A
+    /// period of 0, negative or not finite is refused with an error naming the component and the method.
     void InvokeRepeating(std::string_view method, float delay, float period);
     void CancelInvoke();
     void CancelInvoke(std::string_view method);

@@ -76,7 +76,8 @@ struct WaitAwaitable {
     void await_resume() const noexcept {}
 };
 
-/// Waits `seconds` of scaled game time (never passes while the time scale is 0).
+/// Waits `seconds` of scaled game time (never passes while the time scale is 0). A wait of 0 or less yields one
+/// frame: the routine goes on in the next frame, never in the same one.
 WaitAwaitable WaitForSeconds(float seconds);
 /// Waits `seconds` of unscaled time.
 WaitAwaitable WaitForSecondsRealtime(float seconds);

@@ -108,7 +108,8 @@ public:
     using TimerId = std::uint64_t;
     /// Runs `action` after `delay` seconds of game time; not owned by a component. 0 when nothing was scheduled.
     TimerId After(float delay, std::function<void()> action);
-    /// Runs `action` after `delay`, then every `period`; owned by `owner` when given (ends with it).
+    /// Runs `action` after `delay`, then every `period`; owned by `owner` when given (ends with it). A period of 0,
+    /// negative or not finite is refused with an error (0 is returned, nothing is scheduled).
     TimerId Every(float delay, float period, std::function<void()> action, Component* owner = nullptr);
     void CancelTimer(TimerId id);
     bool IsTimerPending(TimerId id) const;

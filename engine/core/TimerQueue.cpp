@@ -11,6 +11,16 @@ namespace {
 
 std::int64_t ToMicros(float seconds) { return std::llround(static_cast<double>(seconds) * 1e6); }
 
+// A period that rounds to no time at all would make the catch-up loop fire without end in one frame.
+bool ValidPeriod(float period) { return std::isfinite(period) && ToMicros(period) > 0; }
+
+void RefusePeriod(const Component* owner, std::string_view method, float period) {
+    std::string who = owner ? owner->Path() : std::string("a repeating action without owner");
+    if (!method.empty()) who += "." + std::string(method);
+    Log::Error("Repeating timer of " + who + " refused: the period " + std::to_string(period) +
+               " s is not a positive finite time");
+}
+
 }  // namespace
 
 TimerQueue::TimerId TimerQueue::Add(std::unique_ptr<Timer> timer, std::int64_t delayMicros) {
@@ -31,6 +41,10 @@ void TimerQueue::ScheduleMethod(Component& owner, std::string_view method, float
                      " couldn't be called.");
         return;
     }
+    if (repeating && !ValidPeriod(period)) {
+        RefusePeriod(&owner, method, period);
+        return;
+    }
     if (!owner.isActiveAndEnabled() || owner.destroyed_) return;  // a timer ends with its component's activity
     auto timer = std::make_unique<Timer>();
     timer->owner = Ref<Component>(&owner);
@@ -38,7 +52,7 @@ void TimerQueue::ScheduleMethod(Component& owner, std::string_view method, float
     timer->method = std::string(method);
     timer->fn = fn;
     timer->repeating = repeating;
-    timer->period = repeating ? std::max<std::int64_t>(1, ToMicros(period)) : 0;
+    timer->period = repeating ? ToMicros(period) : 0;
     Add(std::move(timer), ToMicros(delay));
 }
 
@@ -49,10 +63,14 @@ TimerQueue::TimerId TimerQueue::After(float delay, std::function<void()> action)
 }
 
 TimerQueue::TimerId TimerQueue::Every(float delay, float period, std::function<void()> action, Component* owner) {
+    if (!ValidPeriod(period)) {
+        RefusePeriod(owner, owner ? "timer" : "", period);
+        return 0;
+    }
     auto timer = std::make_unique<Timer>();
     timer->action = std::move(action);
     timer->repeating = true;
-    timer->period = std::max<std::int64_t>(1, ToMicros(period));
+    timer->period = ToMicros(period);
     if (owner) {
         if (!owner->isActiveAndEnabled() || owner->destroyed_) return 0;
         timer->owner = Ref<Component>(owner);

@@ -2,6 +2,10 @@
 // The runtime's timers: delayed and repeating calls on scaled game time, by method name (`Component::Invoke`) or as
 // an action, owned by a component (they end with its activity) or by no one. Engine-internal: game code schedules
 // through `Component` or `Runtime`; see Runtime.h for where the timer pass runs in a frame.
+//
+// A repeating timer whose period is 0, negative, not finite or shorter than a microsecond is refused: an error
+// naming the component and the method is logged and nothing is scheduled (such a period would fire without end in
+// the catch-up loop, and designer data can hold it). A delay of 0 or less means the next timer pass.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,39 @@ TEST_F(Timers, ZeroDelayRunsAtTheNextPassNotReentrantly) {
     EXPECT_EQ(ticker->calls, (std::vector<std::string>{"ScheduleZero"}));
     Step();
     EXPECT_EQ(ticker->calls, (std::vector<std::string>{"ScheduleZero", "Other"}));
+}
+
+TEST_F(Timers, RepeatingPeriodThatIsNoTimeIsRefusedWithAnError) {
+    // Each of these would fire without end in the catch-up loop of one frame.
+    for (float period : {0.0f, -0.02f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
+                         1e-7f}) {
+        log->Clear();
+        ticker->InvokeRepeating("Tick", 0.0f, period);
+        EXPECT_FALSE(ticker->IsInvoking("Tick")) << period;
+        EXPECT_TRUE(log->Contains(LogType::Error, "/T:")) << period;
+        EXPECT_TRUE(log->Contains(LogType::Error, ".Tick refused")) << period;
+        int fired = 0;
+        EXPECT_EQ(runtime->Every(0.0f, period, [&] { ++fired; }, ticker), 0u) << period;
+        EXPECT_EQ(runtime->Every(0.0f, period, [&] { ++fired; }), 0u) << period;
+        Step();
+        EXPECT_TRUE(ticker->tickFrames.empty()) << period;
+        EXPECT_EQ(fired, 0) << period;
+    }
+    // A small positive period still runs.
+    ticker->InvokeRepeating("Tick", 0.0f, 0.01f);
+    Step();
+    EXPECT_EQ(ticker->tickFrames.size(), 3u);
+}
+
+TEST_F(Timers, WaitOfZeroOrLessYieldsOneFrame) {
+    for (float wait : {0.0f, -1.0f}) {
+        ticker->log.clear();
+        const auto frame = Time::frameCount();
+        ticker->StartCoroutine(ticker->Seconds(wait));
+        EXPECT_TRUE(ticker->log.empty()) << wait;
+        Step();
+        EXPECT_EQ(ticker->log, (std::vector<std::string>{"seconds@" + std::to_string(frame + 1)})) << wait;
+    }
 }
 
 TEST_F(Timers, CancelInsideCallbackStopsCatchUp) {

@@ -1,0 +1,44 @@
+#include "aircraft/RegisterComponents.h"
+
+#include "aircraft/armor/ArmorComplexController.h"
+#include "aircraft/armor/EnemyArmorController.h"
+#include "aircraft/armor/FriendArmorController.h"
+#include "aircraft/armor/SimpleArmorController.h"
+#include "aircraft/components/BombUpgrade.h"
+#include "aircraft/components/EngineComponent.h"
+#include "aircraft/components/EngineSoundValue.h"
+#include "aircraft/components/ElevatorControlComponent.h"
+#include "aircraft/components/EngineUpgrade.h"
+#include "aircraft/components/FireUpgrade.h"
+#include "aircraft/components/FuelTankComponent.h"
+#include "aircraft/components/FuelUpgrade.h"
+#include "aircraft/components/GearComponent.h"
+#include "aircraft/components/GearUpgrade.h"
+#include "aircraft/components/LightWeightMaterialsUpgrade.h"
+#include "aircraft/components/PilotComponent.h"
+#include "aircraft/components/PropellerComponent.h"
+#include "aircraft/components/PropellerUpgrade.h"
+#include "aircraft/components/RudderComponent.h"
+#include "aircraft/components/SurfaceArmorUpgrade.h"
+#include "aircraft/components/SuspensionDeviceComponent.h"
+#include "aircraft/components/WingComponent.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "foundation/RegisterComponents.h"
+
+namespace aircraft {
+
+void RegisterComponents() {
+    foundation::RegisterComponents();
+    using namespace Game::Airplane::Upgrades;
+    engine::RegisterComponentTypes<EngineUpgrade, PropellerUpgrade, FuelUpgrade, GearUpgrade, SurfaceArmorUpgrade,
+                                   LightWeightMaterialsUpgrade, FireUpgrade, BombUpgrade>();
+    using namespace Game::Fight::Armor;
+    engine::RegisterComponentTypes<FriendArmorController, SimpleArmorController, EnemyArmorController,
+                                   ArmorComplexController>();
+    using namespace Game::Airplane::Components;
+    engine::RegisterComponentTypes<EngineComponent, PropellerComponent, FuelTankComponent, EngineSoundValue>();
+    engine::RegisterComponentTypes<WingComponent, RudderComponent, ElevatorControlComponent, PilotComponent,
+                                   GearComponent, SuspensionDeviceComponent>();
+}
+
+}  // namespace aircraft
