@@ -179,7 +179,9 @@ TEST(FormattedText, DoesNotFollowTheMachineLocale) {
     std::ostringstream machine;
     machine << 1234.5;
     ASSERT_EQ(machine.str(), "1.234,5") << "the machine's own formatting uses the locale";
-    if (germanC) EXPECT_EQ(std::to_string(1.5), "1,500000");
+    if (germanC) {
+        EXPECT_EQ(std::to_string(1.5), "1,500000");
+    }
 
     EXPECT_EQ(ToDistanceString(1234.567f), "1234.57 km");
     EXPECT_EQ(ToFormattedString(3.14159f, 4, 2), "3.14");
