@@ -9,11 +9,34 @@
 #include <nlohmann/json.hpp>
 
 #include "aircraft/armor/FriendArmorController.h"
+#include "aircraft/components/EngineUpgrade.h"
+#include "aircraft/components/FuelUpgrade.h"
+#include "aircraft/components/GearUpgrade.h"
 #include "aircraft/components/PartSources.h"
+#include "aircraft/components/PropellerUpgrade.h"
+#include "aircraft/controllers/PlayerAirplane.h"
 #include "engine/scene/FieldCodec.h"
 #include "tests/aircraft/components/UpgradeFixture.h"
 
 namespace aircraft_test {
+
+/// A player hub that hands out the upgrade holders it is given and counts the ready reports.
+class TestHub : public Game::Airplane::Controls::Controllers::IPlayerAirplaneHub {
+public:
+    bool IsBot() const override { return false; }
+    Game::Airplane::Controls::Controllers::IFxManager* FxManager() override { return nullptr; }
+    void SetReady(std::uint16_t kind) override { ++ready[kind < 3 ? kind : 3]; }
+    Game::Airplane::Upgrades::EngineUpgrade* EngineUpgrade() override { return engineUpgrade.Get(); }
+    Game::Airplane::Upgrades::FuelUpgrade* FuelUpgrade() override { return fuelUpgrade.Get(); }
+    Game::Airplane::Upgrades::PropellerUpgrade* PropellerUpgrade() override { return propellerUpgrade.Get(); }
+    Game::Airplane::Upgrades::GearUpgrade* GearUpgrade() override { return gearUpgrade.Get(); }
+
+    engine::Ref<Game::Airplane::Upgrades::EngineUpgrade> engineUpgrade;
+    engine::Ref<Game::Airplane::Upgrades::FuelUpgrade> fuelUpgrade;
+    engine::Ref<Game::Airplane::Upgrades::PropellerUpgrade> propellerUpgrade;
+    engine::Ref<Game::Airplane::Upgrades::GearUpgrade> gearUpgrade;
+    int ready[4] = {0, 0, 0, 0};
+};
 
 class PartFixture : public UpgradeFixture {
 public:
@@ -22,6 +45,8 @@ public:
         using Game::Airplane::Components::PartSources;
         PartSources::SetDamageTexts([this](const std::string& id) { damageTexts.push_back(id); });
         PartSources::SetButtonTexts([this](const std::string& id) { buttonTexts.push_back(id); });
+        Game::Airplane::Controls::Controllers::PlayerAirplane::SetHub(
+            [this]() -> Game::Airplane::Controls::Controllers::IPlayerAirplaneHub* { return &hub; });
     }
 
     /// Reads designer fields (JSON text) into a live component.
@@ -52,6 +77,7 @@ public:
         Step();
     }
 
+    TestHub hub;
     std::vector<std::string> damageTexts;
     std::vector<std::string> buttonTexts;
 };
