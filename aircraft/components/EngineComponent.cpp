@@ -112,9 +112,16 @@ void EngineComponent::SetValue(float value) {
     PropellerComponent::ValueRewrite();
 }
 
-bool EngineComponent::IsBurning() const { return false; }
+bool EngineComponent::IsBurning() const {
+    auto* upgrade = m_engineUpgrade.Get();
+    return upgrade && _instanceIndex >= 0 && upgrade->IsOnFire(_instanceIndex);
+}
 
-void EngineComponent::StartFire() {}
+void EngineComponent::StartFire() {
+    // A destroyed engine (value 0) shows its effects but never starts burning.
+    if (_value <= 0.0f || IsBurning()) return;
+    if (auto* upgrade = m_engineUpgrade.Get()) upgrade->SetNewEngineFired(_instanceIndex);
+}
 
 void EngineComponent::DestroyFireEffects() {
     for (const auto& effect : _efPrefabs) {
@@ -126,6 +133,7 @@ void EngineComponent::DestroyFireEffects() {
 void EngineComponent::LockEngine(float throttle) {
     if (throttle > 0.01f || !IsBurning()) return;
     if (auto* armor = Armor()) armor->DecreaseHp(armor->Hp());
+    if (auto* upgrade = m_engineUpgrade.Get()) upgrade->FreeComponentFromFire(_instanceIndex);
     DestroyFireEffects();
 }
 

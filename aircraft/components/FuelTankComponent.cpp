@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "aircraft/components/PartSources.h"
+#include "aircraft/components/PropellerUpgrade.h"
 #include "aircraft/components/UpgradeSources.h"
 #include "aircraft/controllers/PlayerAirplane.h"
 #include "engine/scene/FieldCodec.h"
@@ -32,7 +33,11 @@ std::uint16_t FuelTankComponent::TractiveEffortValue() { return State().tractive
 void FuelTankComponent::SetTractiveEffortValue(std::uint16_t value) {
     State().tractiveEffortValue = value;
     if (value != 0) return;
+    auto* hub = Controls::Controllers::PlayerAirplane::Hub();
+    if (auto* fuel = hub ? hub->FuelUpgrade() : nullptr) fuel->IStopUpdate();
     PartSources::ShowButtonText("FuelEmpty");
+    if (auto* propellers = hub ? hub->PropellerUpgrade() : nullptr)
+        propellers->SetAnimatorState(Upgrades::PropellerUpgrade::States::Stop);
 }
 
 bool FuelTankComponent::IsEmptyAtAll() {

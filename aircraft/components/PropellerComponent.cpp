@@ -99,6 +99,7 @@ void PropellerComponent::SetThrustForceLocked(bool value) {
     if (!value || _thrustForceLocked) return;
     _thrustForceLocked = true;
     SetValue(0.0f);
+    if (auto* upgrade = propellerUpgrade.Get()) upgrade->SetStopAnimatorState(Instances().IndexOf(this));
     if (EngineComponent* engine = EnginePair()) engine->SetThrustForceLocked(true);
 }
 
