@@ -56,16 +56,17 @@ public:
         engine::Read(component, engine::Json::parse(json), context);
     }
 
-    /// A part of type T with `fields` on a new object, with an armor of `hp` hit points, bound and started.
+    /// A part of type T with `fields` on a new object, with an armor of `hp` hit points, bound and (unless told
+    /// otherwise: parts that pair with each other start together) started.
     template <typename T>
-    T* Part(const std::string& name, const std::string& fields, std::int32_t hp = 100) {
+    T* Part(const std::string& name, const std::string& fields, std::int32_t hp = 100, bool start = true) {
         auto* object = Make(name);
         auto* armor = object->AddComponent<Game::Fight::Armor::FriendArmorController>();
         Fields(*armor, R"({"_health_points": )" + std::to_string(hp) + "}");
         auto* part = object->AddComponent<T>();
         Fields(*part, fields);
         part->Initialize(*armor);
-        Step();
+        if (start) Step();
         return part;
     }
     static Game::Fight::Armor::FriendArmorController* ArmorOf(engine::Component* part) {
