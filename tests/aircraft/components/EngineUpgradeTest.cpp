@@ -79,7 +79,8 @@ TEST_F(EngineUpgradeTest, PositionsFollowTheRegistryAndOutsideItAreErrors) {
     Engine(0, 100);
     upgrade->SetNewEngineFired(1);
     EXPECT_FALSE(upgrade->IsBurnRunning());
-    EXPECT_TRUE(log->Contains(engine::LogType::Error, "SetNewEngineFired: engine 1 is outside the 1 registered engines"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogType::Error, "SetNewEngineFired: engine 1 is outside the 1 registered engines"));
     EXPECT_FALSE(upgrade->IsOnFire(-1));
     upgrade->FreeComponentFromFire(7);
     EXPECT_EQ(log->Count(engine::LogType::Error), 3u);

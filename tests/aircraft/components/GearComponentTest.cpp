@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "aircraft/components/GearComponent.h"
+#include "aircraft/components/UpgradeSources.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/DataAssets.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "aircraft/components/UpgradeSources.h"
 #include "tests/aircraft/components/PartFixture.h"
 
 namespace aircraft_test {

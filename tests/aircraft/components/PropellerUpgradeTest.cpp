@@ -31,8 +31,9 @@ public:
         hub.propellerUpgrade = engine::Ref<PropellerUpgrade>(upgrade);
         Step();
         // The wiring sorts the registry by tag.
-        PropellerComponent::Instances().Sort(
-            [](const PropellerComponent& a, const PropellerComponent& b) { return a.ComponentTag() < b.ComponentTag(); });
+        PropellerComponent::Instances().Sort([](const PropellerComponent& a, const PropellerComponent& b) {
+            return a.ComponentTag() < b.ComponentTag();
+        });
         return upgrade;
     }
     std::vector<std::string> Spinning() {
