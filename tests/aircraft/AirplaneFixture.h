@@ -18,12 +18,16 @@
 #include "aircraft/components/GearUpgrade.h"
 #include "aircraft/components/PartSources.h"
 #include "aircraft/components/PropellerUpgrade.h"
+#include "aircraft/components/UpgradeSources.h"
 #include "aircraft/controllers/IFxManager.h"
 #include "aircraft/controllers/PlayerAirplane.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "foundation/common/AirplaneComponentsSettings.h"
+#include "foundation/launch/GameLoadParams.h"
+#include "foundation/settings/MainSettingsManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace aircraft_test {
@@ -102,6 +106,22 @@ public:
         engine::AssetFolder::ResetRoot();
         std::filesystem::remove_all(folder);
         EngineFixture::TearDown();
+    }
+
+    /// A loaded progress record (every upgrade slot of every airplane at level 0) and a company launch of `plane`:
+    /// what the upgrade look-ups read.
+    void LoadProgress(::Game::Airplane::Params::AirplaneType plane = ::Game::Airplane::Params::AirplaneType::BF109) {
+        auto* manager = Make("Settings")->AddComponent<Settings::MainSettingsManager>();
+        auto asset = std::make_shared<Data::Settings::AirplaneComponentsSettings>();
+        for (int type = 0; type <= 7; ++type)
+            asset->datas.push_back({static_cast<::Game::Airplane::Params::AirplaneType>(type), {}, {}});
+        manager->defaultAirplanesSettings =
+            engine::AssetRef<Data::Settings::AirplaneComponentsSettings>("AirplaneComponentsSettings", asset);
+        manager->Initialize();
+        auto* launch = Make("Launch")->AddComponent<Menu::Settings::GameLoadParams>();
+        launch->settings.gameMode = ::Game::Params::GameMode::Company;
+        launch->settings.storyMode = Menu::Settings::StoryMode(::Game::Params::CompanyMode::Base, 1);
+        Game::Airplane::Upgrades::UpgradeSources::SetCurrentAirplane([plane] { return plane; });
     }
 
     /// Writes a template file under resources/ (`path` without ".json").

@@ -43,6 +43,19 @@ TEST_F(BotArmor, KilledByDamageRaisesKilledAfterDestroyAndIsRemovedAfterItsDebri
     EXPECT_FALSE(object.Get()) << "removed 0.5 s after the debris appeared";
 }
 
+TEST_F(BotArmor, ASpawnerRemovingTheBotBeforeItsDelayedRemovalIsHarmless) {
+    SimpleArmorController* bot = Bot();
+    Step();
+    engine::Ref<engine::GameObject> object(&bot->gameObject());
+    bot->DecreaseHp(10);
+    Step(6);  // destroyed, its debris arrived and its removal is pending
+    runtime->Destroy(object.Get());
+    Step();
+    EXPECT_FALSE(object.Get());
+    Step(30);  // the delayed second Destroy finds nothing to do
+    EXPECT_FALSE(object.Get());
+}
+
 TEST_F(BotArmor, SilentDestructionIsNoKill) {
     SimpleArmorController* bot = Bot();
     Step();

@@ -59,3 +59,63 @@ inline Game::Fight::Armor::FriendArmorController* MakePartArmor(AirplaneFixture&
 }
 
 }  // namespace aircraft_test
+
+namespace aircraft_test {
+
+/// A part object: the part component of `type` with `tag` and `stages` (JSON array text), and its armor.
+inline std::string PartObject(const std::string& name, const std::string& type, const std::string& tag, int hp,
+                              const std::string& stages = "[]", const std::string& extra = "") {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "engine::BoxCollider2D"},
+        {"type": "Game::Airplane::Components::)" + type + R"(", "_component_tag": ")" + tag + R"(", "infos": )" +
+           stages + extra + R"(},
+        {"type": "Game::Fight::Armor::FriendArmorController", "_health_points": )" + std::to_string(hp) +
+           R"(, "_tag_name": ")" + tag + R"("}]})";
+}
+
+/// The upgrade holders with one level each: engines and propellers with the identity curve (force = value), the
+/// engines using `fuelUsage` litres a tick, tanks of `tankLitres` with 70 hit points.
+inline std::string UpgradesObject(float fuelUsage = 2.0f, float tankLitres = 100.0f) {
+    return R"({"name": "Upgrades", "components": [
+        {"type": "Game::Airplane::Upgrades::EngineUpgrade",
+         "m_data": [{"m_koeff_force": [[0, 0, 1, 1], [1, 1, 1, 1]], "m_fuelUsage": )" +
+           std::to_string(fuelUsage) + R"(}]},
+        {"type": "Game::Airplane::Upgrades::PropellerUpgrade", "m_data": [{"curve_koeff_force": [[0, 0, 1, 1], [1, 1, 1, 1]]}]},
+        {"type": "Game::Airplane::Upgrades::FuelUpgrade", "m_data": [{"m_maxHP": 70}],
+         "m_volume_data": [{"m_max_size": )" +
+           std::to_string(tankLitres) + R"(}]}]})";
+}
+
+/// What the hub's wiring does with the parts (the hub comes later): each part is bound to the armor of its tag
+/// after handing it its upgrade hit points; the registries are ordered; the airplane counts as loaded.
+inline void WireParts(AirplaneFixture& fixture);
+
+}  // namespace aircraft_test
+
+#include "aircraft/components/EngineComponent.h"
+#include "aircraft/components/FuelTankComponent.h"
+#include "aircraft/components/PropellerComponent.h"
+
+namespace aircraft_test {
+
+inline void WireParts(AirplaneFixture& fixture) {
+    using namespace Game::Airplane::Components;
+    auto armors = fixture.airplane->GetComponentsInChildren<Game::Fight::Armor::FriendArmorController>();
+    for (BaseComponent* part : fixture.airplane->GetComponentsInChildren<BaseComponent>()) {
+        for (auto* armor : armors) {
+            if (armor->TagName() != part->ComponentTag() || &armor->gameObject() != &part->gameObject()) continue;
+            engine::Ref<Game::Fight::Armor::FriendArmorController> ref(armor);
+            part->RequestHp([ref](std::int32_t hp) {
+                if (auto* live = ref.Get()) live->SetStartHp(hp);
+            });
+            part->Initialize(*armor);
+        }
+    }
+    FuelTankComponent::SortByPriorityDecrease();
+    EngineComponent::Instances().Sort(
+        [](const EngineComponent& a, const EngineComponent& b) { return a.ComponentTag() < b.ComponentTag(); });
+    PropellerComponent::Instances().Sort(
+        [](const PropellerComponent& a, const PropellerComponent& b) { return a.ComponentTag() < b.ComponentTag(); });
+    fixture.loaded = true;
+}
+
+}  // namespace aircraft_test
