@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "aircraft/components/SuspensionDeviceComponent.h"
+#include "aircraft/components/WingComponent.h"
 #include "tests/aircraft/components/PartFixture.h"
 
 namespace aircraft_test {
@@ -21,6 +22,10 @@ TEST_F(SuspensionDeviceComponentTest, ItsStartIsAnErrorWithItsText) {
     const auto errors = log->Texts(engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], expected);
+    EXPECT_EQ(hub.ready[2], 0);  // never ready: an airplane carrying it would never load
+    Make("Wing")->AddComponent<Game::Airplane::Components::WingComponent>();
+    Step();
+    EXPECT_EQ(hub.ready[2], 1);
 }
 
 }  // namespace
