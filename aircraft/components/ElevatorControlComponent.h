@@ -1,8 +1,9 @@
 #pragma once
 // The elevator control of the player's airplane: its damage caps how far the regulator may deflect the elevator.
 //
-// Each part's value starts at 1 and only falls (a stage never raises it); `ElevatorControlComponent::TractiveEffortValue` is the mean over
-// the registered parts, read by the elevator regulator's output cap. A repair returns the value to 1 (after the stage reset).
+// The value starts at 1 and only falls (a stage never raises it); `TractiveEffortValue` is the mean over the
+// registered elevator controls, read by the elevator regulator as its output cap. A repair returns the value to 1
+// after the stages are reset.
 #include "aircraft/components/BaseComponent.h"
 #include "aircraft/components/PartRegistry.h"
 #include "engine/scene/Reflection.h"
@@ -24,7 +25,10 @@ public:
     void full_0();
 
     WL_FIELDS(ElevatorControlComponent)
-    WL_METHODS(ElevatorControlComponent, BaseComponent, WL_METHOD(ElevatorControlComponent, Slide), WL_METHOD(ElevatorControlComponent, Slide_less_50), WL_METHOD(ElevatorControlComponent, full_0))
+    WL_METHODS(ElevatorControlComponent, BaseComponent,
+               WL_METHOD(ElevatorControlComponent, Slide),
+               WL_METHOD(ElevatorControlComponent, Slide_less_50),
+               WL_METHOD(ElevatorControlComponent, full_0))
 
 protected:
     void Awake() override;

@@ -95,7 +95,8 @@ void GearComponent::Start() {
         });
     auto* hub = Controls::Controllers::PlayerAirplane::Hub();
     gearUpgrade = engine::Ref<Upgrades::GearUpgrade>(hub ? hub->GearUpgrade() : nullptr);
-    if (auto* upgrade = gearUpgrade.Get()) _gearUpgradeData = upgrade->GetData(Upgrades::UpgradeSources::CurrentAirplane());
+    if (auto* upgrade = gearUpgrade.Get())
+        _gearUpgradeData = upgrade->GetData(Upgrades::UpgradeSources::CurrentAirplane());
     if (gearMaterials.size() < 2) gearMaterials.resize(2);
     // Without an upgrade material the brakes keep the gear on its normal material rather than on none.
     gearMaterials[1] = _gearUpgradeData.BreakMaterial() ? _gearUpgradeData.BreakMaterial() : gearMaterials[0];

@@ -1,8 +1,9 @@
 #pragma once
 // A rudder of the player's airplane: its damage scales the force of the airplane's rotatable surface.
 //
-// Each part's value starts at 1 and only falls (a stage never raises it); `RudderComponent::AirfoilLiftValue` is the mean over
-// the registered parts, read by the flight model's force of the player's rotatable surface. A repair returns the value to 1 (before the stage reset).
+// Each rudder's value starts at 1 and only falls (a stage never raises it); `AirfoilLiftValue` is the mean over the
+// registered rudders, read by the flight model for the force of the rotatable surface. A repair returns the value
+// to 1 before the stages are reset.
 #include "aircraft/components/BaseComponent.h"
 #include "aircraft/components/PartRegistry.h"
 #include "engine/scene/Reflection.h"
@@ -24,7 +25,10 @@ public:
     void full_0();
 
     WL_FIELDS(RudderComponent)
-    WL_METHODS(RudderComponent, BaseComponent, WL_METHOD(RudderComponent, Slide), WL_METHOD(RudderComponent, Slide_less_50), WL_METHOD(RudderComponent, full_0))
+    WL_METHODS(RudderComponent, BaseComponent,
+               WL_METHOD(RudderComponent, Slide),
+               WL_METHOD(RudderComponent, Slide_less_50),
+               WL_METHOD(RudderComponent, full_0))
 
 protected:
     void Awake() override;

@@ -1,7 +1,7 @@
 #pragma once
 // What the upgrade components read from the game scene, whose classes live in the modules above this one: the
-// airplane loader's current entry, the running company tutorial, the scene hub's fuel volume and the flight display. The game scene's
-// start-up fills the sources; each is reset with the flight's static state.
+// airplane loader's current entry, the running company tutorial, the scene hub's fuel volume and the flight
+// display. The game scene's start-up fills the sources; each is reset with the flight's static state.
 #include <cstdint>
 #include <functional>
 

@@ -1,8 +1,9 @@
 #pragma once
 // A wing of the player's airplane: its damage scales the force of the airplane's fixed surfaces.
 //
-// Each part's value starts at 1 and only falls (a stage never raises it); `WingComponent::AirfoilLiftValue` is the mean over
-// the registered parts, read by the flight model's force of the player's fixed surfaces. A repair returns the value to 1 (before the stage reset).
+// Each wing's value starts at 1 and only falls (a stage never raises it); `AirfoilLiftValue` is the mean over the
+// registered wings, read by the flight model for the force of the fixed surfaces. A repair returns the value to 1
+// before the stages are reset.
 #include "aircraft/components/BaseComponent.h"
 #include "aircraft/components/PartRegistry.h"
 #include "engine/scene/Reflection.h"
@@ -23,7 +24,9 @@ public:
     void full_0();
 
     WL_FIELDS(WingComponent)
-    WL_METHODS(WingComponent, BaseComponent, WL_METHOD(WingComponent, less_30), WL_METHOD(WingComponent, full_0))
+    WL_METHODS(WingComponent, BaseComponent,
+               WL_METHOD(WingComponent, less_30),
+               WL_METHOD(WingComponent, full_0))
 
 protected:
     void Awake() override;
