@@ -1,47 +1,12 @@
 #include "aircraft/components/ElevatorControlComponent.h"
 
-#include "aircraft/components/SurfaceValue.h"
 #include "engine/scene/FieldCodec.h"
 
 namespace Game::Airplane::Components {
 
 namespace {
-
-struct Statics {
-    PartRegistry<ElevatorControlComponent> instances;
-    float factor = 1.0f;
-};
-
-Statics& State() {
-    static Statics statics;
-    return statics;
-}
-
-PartStaticsReset reset{[] { State() = Statics{}; }};
-
+PartStaticsReset reset{[] { ElevatorControlComponent::ResetStatics(); }};
 }  // namespace
-
-PartRegistry<ElevatorControlComponent>& ElevatorControlComponent::Instances() { return State().instances; }
-
-float ElevatorControlComponent::TractiveEffortValue() { return State().factor; }
-
-void ElevatorControlComponent::SetValue(float value) {
-    if (value > _value) return;
-    _value = value;
-    State().factor = MeanValue(Instances());
-}
-
-void ElevatorControlComponent::RestoreValue() {
-    _value = 1.0f;
-    State().factor = MeanValue(Instances());
-}
-
-void ElevatorControlComponent::Awake() { Instances().Add(this); }
-
-void ElevatorControlComponent::OnDestroy() {
-    Instances().Remove(this);
-    State().factor = MeanValue(Instances());
-}
 
 void ElevatorControlComponent::Slide() {
     SetValue(Percent());
@@ -63,4 +28,4 @@ void ElevatorControlComponent::AfterResetState() { RestoreValue(); }
 
 }  // namespace Game::Airplane::Components
 
-WL_DEFINE_FIELDS(Game::Airplane::Components::ElevatorControlComponent, Game::Airplane::Components::BaseComponent)
+WL_DEFINE_FIELDS(Game::Airplane::Components::ElevatorControlComponent, SurfacePart<ElevatorControlComponent>)
