@@ -61,7 +61,7 @@ void FriendArmorController::LockDamageInput(const Core::EventArgs&) { _lockDamag
 void FriendArmorController::ScheduleDestroy() { Invoke("Destroy", kDestroyDelay); }
 
 void FriendArmorController::OnCollide(std::int32_t& damage, bool& goNextArmor) {
-    // A negative hit would heal the part past what a repair gives.
+    // A negative hit would heal a part past what a repair gives.
     if (damage < 0) return;
     if (!_lockHitChance && engine::Random::Value() >= _hit_chance) {
         goNextArmor = true;

@@ -2,7 +2,7 @@
 // The hit points of one part of the player's airplane (an engine, a wing, the pilot, a gun, a surface plate).
 //
 // Hits (see ISimpleArmor.h): negative damage is ignored; a shot hits with `_hit_chance` (every hit lands while
-// `DecreaseHp` runs); a kill passes the surplus on and destroys the part 0.05 s later, once. Between the kill and the
+// `DecreaseHp` runs); a kill passes the surplus on and destroys its part 0.05 s later, once. Between the kill and the
 // destruction the hit points are already 0: further hits only raise `onChangeHP` with 0 and pass their whole damage
 // on. From the `GameEnd` event on the stored hit points are frozen, while hits still run their course (events,
 // surplus, destruction). A repair (`ResetState`) brings a destroyed part back at full `MaxHp`; a part the airplane
@@ -56,12 +56,12 @@ public:
     /// Ignored while damage input is locked.
     void SetHp(std::int32_t value);
     void SetMaxHp(std::int32_t value) { maxHp_ = value; }
-    /// Probability (0 to 1) that a shot reaching the part hits it.
+    /// Probability (0 to 1) that a shot reaching its part hits it.
     float HitChance() const { return _hit_chance; }
     bool WasNotUsed() const { return _wasNotUsed; }
     bool DamageInputLocked() const { return _lockDamageInput; }
 
-    /// Marks the part as not used by the airplane model and switches its object off; repairs skip it.
+    /// Marks its part as not used by the airplane model and switches its object off; repairs skip it.
     void DisableAsNotUsed();
     /// `GameEnd` handler: from now on the stored hit points no longer change.
     void LockDamageInput(const Core::EventArgs& args);
@@ -82,7 +82,7 @@ private:
     float _hit_chance = 1.0f;
     std::int32_t _health_points = 0;
     ::Game::Airplane::Params::AirplaneTagName _tag_name = ::Game::Airplane::Params::AirplaneTagName::Null;
-    /// Behaviours of the part destroyed with it (each that is an IAfterEffect gets its Destroy).
+    /// Behaviours of its part destroyed with it (each that is an IAfterEffect gets its Destroy).
     std::vector<engine::Ref<engine::Behaviour>> callDestroyComponents;
     /// Shown in place of the destroyed part ("EMPTY_NAME" for none).
     Common::PrefabInfo _destroyPref;

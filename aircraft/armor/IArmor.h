@@ -10,7 +10,7 @@ namespace Game::Fight::Armor {
 
 class IArmor : public ISimpleArmor {
 public:
-    /// The part the armor belongs to; `Null` for none and for ground targets, negative for surface plates.
+    /// Which part the armor belongs to; `Null` for none and for ground targets, negative for surface plates.
     virtual ::Game::Airplane::Params::AirplaneTagName TagName() const = 0;
     virtual std::int32_t MaxHp() const = 0;
     virtual const std::vector<float>& Layer() const = 0;

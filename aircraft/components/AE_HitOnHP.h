@@ -12,7 +12,7 @@
 namespace Game::Airplane::Components {
 
 struct AE_HitOnHP {
-    /// The handler method of the part, called by name.
+    /// The handler method of its part, called by name.
     std::string procedurename;
     /// Hit-point fraction (0 to 1, or above) at or below which the stage applies.
     float critical_value = 0.0f;

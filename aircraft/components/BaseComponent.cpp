@@ -49,7 +49,7 @@ void BaseComponent::Initialize(Fight::Armor::ISimpleArmor& armor) {
     armor_ = engine::Ref<engine::Component>(asComponent);
     _maxHp = static_cast<float>(asArmor->Hp());
     if (_maxHp <= 0.0f) {
-        // A fraction of nothing would be 0/0; the part then takes every hit as the last one.
+        // A fraction of nothing would be 0/0; such a part then takes every hit as the last one.
         engine::Log::Error("A part is bound to an armor without hit points: " + Path());
         _maxHp = 1.0f;
     }

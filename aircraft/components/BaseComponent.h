@@ -58,7 +58,7 @@ public:
     bool ResetState() final;
     /// Whether the hub binds this part (false: the slot is switched off).
     virtual bool UseThisComponent() const { return true; }
-    /// Hands the part's upgrade hit points to the armor's start-hit-point setter; most parts hand nothing.
+    /// Hands this part's upgrade hit points to the armor's start-hit-point setter; most parts hand nothing.
     virtual void RequestHp(const std::function<void(std::int32_t)>& setStartHp) { (void)setStartHp; }
     /// Binds the armor (once, by the hub's wiring): the fraction's base becomes its hit points now and every
     /// hit-point change runs `ProcessHpChange`. The armor must be an IArmor (std::invalid_argument otherwise).
@@ -90,7 +90,7 @@ public:
     WL_METHODS(BaseComponent, engine::Behaviour, WL_METHOD(BaseComponent, EMPTY_FUNCTION))
 
 protected:
-    /// Reports the part ready to the player hub; a class that sets up more does it first, then calls this.
+    /// Reports this part ready to the player hub; a class that sets up more does it first, then calls this.
     void Start() override;
     virtual void BeforeResetState() {}
     virtual void AfterResetState() {}

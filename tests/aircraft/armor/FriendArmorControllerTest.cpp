@@ -45,7 +45,7 @@ TEST_F(FriendArmor, StartTakesTheDesignerHitPointsReportsReadyAndSetStartHpWorks
     EXPECT_EQ(armor->MaxHp(), 120);
     EXPECT_EQ(armor->Hp(), 120);
 
-    // A start value given before the part started is kept.
+    // A start value given before its part started is kept.
     FriendArmorController* early = Part();
     early->SetStartHp(75);
     Step();
@@ -86,7 +86,7 @@ TEST_F(FriendArmor, DestroyedPartLeavesItsWreckAndTheRepairBringsItBackAtFullHit
     EXPECT_FALSE(armor->gameObject().activeSelf());
     Step(3);  // the wreck loads
     engine::GameObject* wreck = airplane->FindChild("Wreck");
-    ASSERT_NE(wreck, nullptr) << "the wreck is a child of the part's parent";
+    ASSERT_NE(wreck, nullptr) << "the wreck is a child of its part's parent";
     EXPECT_EQ(glm::vec2(wreck->transform().position()), glm::vec2(3.0f, 4.0f));
 
     changes.clear();

@@ -161,7 +161,7 @@ TEST_P(DestroyWindow, HitsAfterTheKillAndBeforeTheDestruction) {
     ASSERT_EQ(armor->Hp(), 0);
     Step(2, 0.01f);
     ASSERT_FALSE(armor->IsDestroyed());
-    // Already at 0 but not destroyed yet: the part and the ground target pass the whole shot on, the bot absorbs.
+    // Already at 0 but not destroyed yet: a part and a ground target pass the whole shot on, the bot absorbs.
     damage = 7;
     go = false;
     armor->OnCollide(damage, go);

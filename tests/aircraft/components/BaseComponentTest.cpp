@@ -33,7 +33,7 @@ struct StageCase {
     const char* name;
     std::vector<std::pair<std::string, float>> table;
     bool continuing;
-    // "N": the armor reports N hit points; "repair": the part's repair.
+    // "N": the armor reports N hit points; "repair": a repair of it.
     std::vector<std::string> steps;
     std::vector<std::string> selected;  // the selection after each report
 };

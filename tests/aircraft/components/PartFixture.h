@@ -1,5 +1,5 @@
 #pragma once
-// Shared set-up of the part tests: parts built with their armor on one object and bound, hits through the armor,
+// Shared set-up of the tests of parts: parts built with their armor on one object and bound, hits through the armor,
 // and the pop-up texts the parts show, collected.
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ public:
     static Game::Fight::Armor::FriendArmorController* ArmorOf(engine::Component* part) {
         return part->gameObject().GetComponent<Game::Fight::Armor::FriendArmorController>();
     }
-    /// Takes `damage` hit points through the part's armor, then runs the timer pass that calls the stage handler.
+    /// Takes `damage` hit points through its armor, then runs the timer pass that calls the stage handler.
     void Hit(engine::Component* part, std::int32_t damage) {
         ArmorOf(part)->DecreaseHp(damage);
         Step();

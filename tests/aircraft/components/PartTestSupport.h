@@ -62,7 +62,7 @@ inline Game::Fight::Armor::FriendArmorController* MakePartArmor(AirplaneFixture&
 
 namespace aircraft_test {
 
-/// A part object: the part component of `type` with `tag` and `stages` (JSON array text), and its armor.
+/// A part object: a part component of `type` with `tag` and `stages` (JSON array text), and its armor.
 inline std::string PartObject(const std::string& name, const std::string& type, const std::string& tag, int hp,
                               const std::string& stages = "[]", const std::string& extra = "") {
     return R"({"name": ")" + name + R"(", "components": [{"type": "engine::BoxCollider2D"},
