@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "aircraft/controllers/IAirplaneControlHelper.h"
+#include "aircraft/flight/FlightLaunch.h"
 #include "aircraft/flight/FlightParams.h"
 #include "aircraft/flight/IPIDSaturatedValue.h"
 #include "aircraft/flight/SurfaceForce.h"
@@ -55,6 +56,8 @@ void AdvancedWingsController::Start() {
     _isBot = !hub || hub->IsBot();
     if (!_isBot) forceAspect_ = std::make_unique<MainRudderForceKoeff>();
     regualtor_.Create(RegulatorSettings(_isBot));
+    // Holds only until the first control step writes the deflection anew.
+    ApplyConstructorSetUp(*this, Settings::Game::Models::ConstructorModeInfo::RUDDER);
 }
 
 void AdvancedWingsController::Rotate(bool controlSet, glm::vec2 direction) {

@@ -1,29 +1,22 @@
 #include "aircraft/flight/StatickWingsController.h"
 
 #include "aircraft/controllers/IAirplaneControlHelper.h"
+#include "aircraft/flight/FlightLaunch.h"
 #include "aircraft/flight/FlightParams.h"
 #include "aircraft/flight/SurfaceForce.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/FieldCodec.h"
-#include "foundation/launch/GameLoadParams.h"
 
 namespace Game::Airplane::Flight {
 
 namespace {
 
-/// The launch's `Gravitation` modifier, from the registered launch holder or, before one registered, the one in
-/// the scene (set up first). Without any holder the modifier is off.
 bool GravitationModifier() {
-    using Menu::Settings::GameLoadParams;
-    GameLoadParams* params = GameLoadParams::Instance();
-    if (!params) {
-        params = engine::Runtime::Current().FindObjectOfType<GameLoadParams>();
-        if (!params) return false;
-        params->SetUp();
-    }
-    const auto& modifiers = params->settings.Modifiers();
+    const auto* launch = FlightLaunch();
+    if (!launch) return false;
+    const auto& modifiers = launch->Modifiers();
     return modifiers.IsInitialized() && modifiers[::Game::Params::GameModifierTypes::Gravitation];
 }
 
@@ -40,6 +33,7 @@ void StatickWingsController::Start() {
     auto* hub = GetComponentInParent<Controls::Controllers::IAirplaneControlHelper>();
     if (hub && !hub->IsBot()) forceAspect_ = std::make_unique<MainWingForceKoeff>();
     gravityUse_ = !GravitationModifier();
+    ApplyConstructorSetUp(*this, Settings::Game::Models::ConstructorModeInfo::WING);
 }
 
 glm::vec3 StatickWingsController::Force(const WingVelocity& velocity, const WingData& data,

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "aircraft/components/PartSources.h"
 #include "aircraft/controllers/IAirplaneControlHelper.h"
 #include "aircraft/flight/AdvancedWingsController.h"
+#include "aircraft/flight/FlapsSwitch.h"
 #include "aircraft/flight/FlightParams.h"
 #include "aircraft/flight/StatickWingsController.h"
 #include "aircraft/flight/UiWingInput.h"
@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/FieldCodec.h"
+#include "foundation/settings/ModeInfos.h"
 
 namespace Game::Airplane::Flight {
 
@@ -38,18 +39,20 @@ void WingController::Start() {
         input_ = gameObject().AddComponent<UiWingInput>();
     }
     if (!isBot_) {
-        engine::Ref<WingController> self(this);
-        buttonsId_ = Components::PartSources::ButtonPressed().Connect(
-            [self](const std::string& name, const std::function<void()>& confirm) {
-                if (auto* wing = self.Get(); wing && wing->WingsTypeChange(name) && confirm) confirm();
-            });
+        FlapsSwitch::Add(*this);
+        onFlapsSwitch_ = true;
     }
     IStartUpdate();
 }
 
 void WingController::OnDestroy() {
-    if (buttonsId_) Components::PartSources::ButtonPressed().Disconnect(buttonsId_);
-    buttonsId_ = 0;
+    if (onFlapsSwitch_) FlapsSwitch::Remove(*this);
+    onFlapsSwitch_ = false;
+}
+
+void WingController::SetUp(const Settings::Game::Models::WingSetUpData& data) {
+    transform().set_localEulerAngles({0.0f, 0.0f, data.Euler()});
+    ComputeVelocity();
 }
 
 void WingController::IStartUpdate() {

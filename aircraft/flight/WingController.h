@@ -3,18 +3,20 @@
 // controller's force at its position, so a surface off the centre of mass also turns the airplane; a second timer
 // hands its input's direction to the controller. Its `WingData` decides the controller: the rotatable surface gets
 // the regulated one, a fixed surface the static one.
-#include <functional>
 #include <string>
 
 #include "aircraft/flight/WingData.h"
 #include "aircraft/flight/WingVelocity.h"
-#include "engine/base/Signal.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Reflection.h"
 
 namespace engine {
 class Rigidbody2D;
+}
+
+namespace Settings::Game::Models {
+class WingSetUpData;
 }
 
 namespace Game::Airplane::Flight {
@@ -32,14 +34,17 @@ public:
     WingData::Space::SpaceType WingSpaceType() const { return m_wingSpaceType; }
     void set_WingSpaceType(WingData::Space::SpaceType type) { m_wingSpaceType = type; }
 
+    /// Constructor mode: the surface's angle from the player's set-up.
+    void SetUp(const Settings::Game::Models::WingSetUpData& data);
+
     void IStartUpdate();
     void IStopUpdate();
     /// One force tick.
     void IUpdate();
     /// One control tick.
     void UpdateControl();
-    /// Handler of the input contract's buttons: "flaps" toggles a fixed surface between `Normal` and `Flap`.
-    /// True when this surface toggled.
+    /// "flaps" toggles a fixed surface between `Normal` and `Flap`; true when this surface toggled. The player's
+    /// surfaces get the button through `FlapsSwitch`.
     bool WingsTypeChange(const std::string& buttonName);
 
     WL_FIELDS(WingController)
@@ -63,7 +68,7 @@ private:
     engine::Ref<engine::Rigidbody2D> body_;
     engine::Ref<engine::Component> controller_;
     engine::Ref<engine::Component> input_;
-    engine::Signal<const std::string&, const std::function<void()>&>::Id buttonsId_ = 0;
+    bool onFlapsSwitch_ = false;
 };
 
 }  // namespace Game::Airplane::Flight

@@ -64,3 +64,44 @@ TEST_F(WingControllerTest, AFixedSurfaceBrakesAMovingAirplaneMirroredOrNot) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Game::Airplane::Flight;
+using Game::Airplane::Components::PartSources;
+
+class FlapsTest : public WingControllerTest {};
+
+TEST_F(FlapsTest, OnePressTogglesEveryFixedSurfaceAndConfirmsOnce) {
+    airplane->AddComponent<engine::Rigidbody2D>()->set_bodyType(engine::RigidbodyType2D::Static);
+    auto* left = Surface(false, {1, 1, 1})->GetComponent<WingController>();
+    auto* right = Surface(false, {1, 1, 1})->GetComponent<WingController>();
+    auto* elevator = Surface(true, {1, 1, 1})->GetComponent<WingController>();
+    Step(2);
+    int confirmed = 0;
+    const std::function<void()> confirm = [&confirmed] { ++confirmed; };
+    using SpaceType = WingData::Space::SpaceType;
+
+    PartSources::ButtonPressed()("breaks", confirm);
+    EXPECT_EQ(confirmed, 0);
+    PartSources::ButtonPressed()("flaps", confirm);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(left->WingSpaceType(), SpaceType::Flap);
+    EXPECT_EQ(right->WingSpaceType(), SpaceType::Flap);
+    EXPECT_EQ(elevator->WingSpaceType(), SpaceType::Normal);
+    PartSources::ButtonPressed()("flaps", confirm);
+    EXPECT_EQ(confirmed, 2);
+    EXPECT_EQ(left->WingSpaceType(), SpaceType::Normal);
+    EXPECT_EQ(right->WingSpaceType(), SpaceType::Normal);
+}
+
+TEST_F(FlapsTest, AnAirplaneWithoutFixedSurfacesIsNeverConfirmed) {
+    airplane->AddComponent<engine::Rigidbody2D>()->set_bodyType(engine::RigidbodyType2D::Static);
+    Surface(true, {1, 1, 1});
+    Step(2);
+    int confirmed = 0;
+    PartSources::ButtonPressed()("flaps", [&confirmed] { ++confirmed; });
+    EXPECT_EQ(confirmed, 0);
+}
+
+}  // namespace
