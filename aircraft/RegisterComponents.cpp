@@ -22,6 +22,12 @@
 #include "aircraft/components/SurfaceArmorUpgrade.h"
 #include "aircraft/components/SuspensionDeviceComponent.h"
 #include "aircraft/components/WingComponent.h"
+#include "aircraft/flight/AdvancedWingsController.h"
+#include "aircraft/flight/RigidbodyForcer.h"
+#include "aircraft/flight/StatickWingsController.h"
+#include "aircraft/flight/UiWingInput.h"
+#include "aircraft/flight/WingController.h"
+#include "aircraft/flight/WingData.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "foundation/RegisterComponents.h"
 
@@ -39,6 +45,9 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<EngineComponent, PropellerComponent, FuelTankComponent, EngineSoundValue>();
     engine::RegisterComponentTypes<WingComponent, RudderComponent, ElevatorControlComponent, PilotComponent,
                                    GearComponent, SuspensionDeviceComponent>();
+    using namespace Game::Airplane::Flight;
+    engine::RegisterComponentTypes<WingData, WingController, StatickWingsController, AdvancedWingsController,
+                                   UiWingInput, RigidbodyForcer>();
 }
 
 }  // namespace aircraft

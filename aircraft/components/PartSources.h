@@ -1,10 +1,12 @@
 #pragma once
 // What the airplane's parts reach in the game scene, whose classes live in the modules above this one: the pop-up
-// text managers, the throttle and buttons of the input contract and the achievement unlock. The game scene's start-up fills the
-// sources; each is reset with the flight's static state. Without a source a text shows nowhere, the throttle reads
-// 0 and an unlock does nothing.
+// text managers, the throttle, stick and buttons of the input contract and the achievement unlock. The game scene's
+// start-up fills the sources; each is reset with the flight's static state. Without a source a text shows nowhere,
+// the throttle reads 0, the stick is released pointing ahead and an unlock does nothing.
 #include <functional>
 #include <string>
+
+#include <glm/vec2.hpp>
 
 #include "engine/base/Signal.h"
 #include "foundation/settings/AchievementsInfo.h"
@@ -27,6 +29,12 @@ public:
     /// The throttle (`InputControl::Module`), 0 idle to 1 full.
     static float Throttle();
     static void SetThrottle(std::function<float()> source);
+    /// True while a finger holds the flight stick (`InputControl::TouchStarted`); false without a source.
+    static bool StickHeld();
+    static void SetStickHeld(std::function<bool()> source);
+    /// The stick's unit direction (`InputControl::Direction`); (1, 0) without a source.
+    static glm::vec2 StickDirection();
+    static void SetStickDirection(std::function<glm::vec2()> source);
     /// Raised with the throttle value whenever the throttle slider changes (`InputControl::onSliderValueChanged`);
     /// the input contract raises it. Subscribers remove their handlers when they go.
     static engine::Signal<float>& ThrottleChanged();

@@ -3,6 +3,10 @@
 // and report to it when they start; the hub wires them once every expected report has arrived.
 #include <cstdint>
 
+namespace engine {
+class Rigidbody2D;
+}
+
 namespace Game::Airplane::Controls::Controllers {
 
 class IFxManager;
@@ -17,6 +21,8 @@ public:
     virtual ~IAirplaneControlHelper() = default;
 
     virtual bool IsBot() const = 0;
+    /// The airplane's body, or nullptr before it has one (for use within the caller's call).
+    virtual engine::Rigidbody2D* RigidBody() = 0;
     /// The airplane's effects manager, or nullptr when it has none (for use within the caller's call).
     virtual IFxManager* FxManager() = 0;
     /// Counts one ready report of `kind`; kinds above 2 are ignored.

@@ -22,6 +22,7 @@
 #include "aircraft/controllers/IFxManager.h"
 #include "aircraft/controllers/PlayerAirplane.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
@@ -58,6 +59,7 @@ public:
 
     bool IsBot() const override { return false; }
     Controllers::IFxManager* FxManager() override { return &fx; }
+    engine::Rigidbody2D* RigidBody() override { return GetComponent<engine::Rigidbody2D>(); }
     void SetReady(std::uint16_t kind) override {
         if (kind < ready.size()) ++ready[kind];
         else ++otherReports;

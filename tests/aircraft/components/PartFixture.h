@@ -25,6 +25,7 @@ class TestHub : public Game::Airplane::Controls::Controllers::IPlayerAirplaneHub
 public:
     bool IsBot() const override { return false; }
     Game::Airplane::Controls::Controllers::IFxManager* FxManager() override { return nullptr; }
+    engine::Rigidbody2D* RigidBody() override { return nullptr; }
     void SetReady(std::uint16_t kind) override { ++ready[kind < 3 ? kind : 3]; }
     Game::Airplane::Upgrades::EngineUpgrade* EngineUpgrade() override { return engineUpgrade.Get(); }
     Game::Airplane::Upgrades::FuelUpgrade* FuelUpgrade() override { return fuelUpgrade.Get(); }
