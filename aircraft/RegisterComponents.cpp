@@ -1,6 +1,8 @@
 #include "aircraft/RegisterComponents.h"
 
 #include "aircraft/armor/ArmorComplexController.h"
+#include "aircraft/boosters/BoostersController.h"
+#include "aircraft/boosters/ReactiveForceBooster.h"
 #include "aircraft/armor/EnemyArmorController.h"
 #include "aircraft/armor/FriendArmorController.h"
 #include "aircraft/armor/SimpleArmorController.h"
@@ -39,6 +41,7 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<EngineComponent, PropellerComponent, FuelTankComponent, EngineSoundValue>();
     engine::RegisterComponentTypes<WingComponent, RudderComponent, ElevatorControlComponent, PilotComponent,
                                    GearComponent, SuspensionDeviceComponent>();
+    engine::RegisterComponentTypes<Game::Boosters::ReactiveForceBooster, Game::Boosters::BoostersController>();
 }
 
 }  // namespace aircraft
