@@ -63,10 +63,18 @@ public:
         input->trgr_fire = engine::Ref<engine::EventTrigger>(Box("Fire", nullptr, {300, -250}, {50, 50})
                                                                  ->AddComponent<engine::EventTrigger>());
 
+        input->bombButton = MakeButton("Bomb", {300, 250});
+        input->engineBoostTrigger = engine::Ref<engine::EventTrigger>(Box("Boost", nullptr, {-300, -250}, {50, 50})
+                                                                          ->AddComponent<engine::EventTrigger>());
+        AddSceneServices();
+
         areaObject->SetActive(true);
         controlsObject->SetActive(true);
         Step();  // Start: the wiring
     }
+
+    /// The flight display and bomb controller the controls wire to when they start; none here.
+    virtual void AddSceneServices() {}
 
     engine::Ref<engine::Button> MakeButton(const std::string& name, glm::vec2 at) {
         return engine::Ref<engine::Button>(Box(name, nullptr, at, {50, 50})->AddComponent<engine::Button>());

@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "aircraft/boosters/BoosterSources.h"
+#include "aircraft/components/GearComponent.h"
 #include "aircraft/components/PartSources.h"
 #include "aircraft/components/UpgradeSources.h"
+#include "aircraft/weapons/IBombController.h"
+#include "foundation/settings/GameSettings.h"
+#include "foundation/settings/MainSettingsManager.h"
+#include "gameplay/controls/IEngineBoostDisplay.h"
 #include "tests/gameplay/controls/ControlsFixture.h"
 
 namespace {
@@ -19,6 +24,50 @@ using Game::Boosters::BoosterSources;
 using Game::Boosters::Utils::BoosterTypes;
 
 using InputControlTest = controls_test::ControlsFixture;
+
+class FakeDisplay : public engine::Behaviour, public Game::Controls::IEngineBoostDisplay {
+public:
+    std::string calls;
+    void BoostEngine_Set() override { calls += "set;"; }
+    void BoostEngine_Drop() override { calls += "drop;"; }
+};
+
+class FakeBombs : public engine::Behaviour, public Game::Airplane::Weapons::IBombController {
+public:
+    int bombs = 0;
+    Game::Airplane::Upgrades::BombUpgradeData NuclearUpgrade() const override { return {}; }
+    void SetUp(std::shared_ptr<Game::Airplane::Upgrades::BombUpgradeDataClass>) override {}
+    void CreateBomb() override { ++bombs; }
+};
+
+class InputControlWiringTest : public controls_test::ControlsFixture {
+protected:
+    void AddSceneServices() override {
+        display = Make("FlightDisplay")->AddComponent<FakeDisplay>();
+        auto* airplane = Make("Airplane");
+        bombs = airplane->AddComponent<FakeBombs>();
+        airplane->SetActive(false);  // found even while inactive
+    }
+    FakeDisplay* display = nullptr;
+    FakeBombs* bombs = nullptr;
+};
+
+TEST_F(InputControlWiringTest, TheBoostButtonDrivesTheDisplayAndTheBombButtonDrops) {
+    engine::PointerEventData data;
+    input->engineBoostTrigger.Get()->OnPointerDown(data);
+    input->engineBoostTrigger.Get()->OnPointerUp(data);
+    EXPECT_EQ(display->calls, "set;drop;");
+    input->bombButton.Get()->Click();
+    EXPECT_EQ(bombs->bombs, 1);
+}
+
+TEST_F(InputControlTest, WithoutDisplayOrBombControllerTheButtonsDoNothingAndTheStartSaysSo) {
+    EXPECT_TRUE(log->Contains(engine::LogType::Error, "no flight display"));
+    EXPECT_TRUE(log->Contains(engine::LogType::Error, "no bomb controller"));
+    engine::PointerEventData data;
+    input->engineBoostTrigger.Get()->OnPointerDown(data);
+    input->bombButton.Get()->Click();
+}
 
 TEST_F(InputControlTest, FlapsOnTheSpadOnlyShowFlapsUnavailable) {
     UpgradeSources::SetCurrentAirplane([] { return AirplaneType::SPAD_S7; });
@@ -57,6 +106,47 @@ TEST_F(InputControlTest, GearAndBrakesWithoutAGearPartReportUnavailable) {
     EXPECT_EQ(pressed, 0);
 }
 
+TEST_F(InputControlTest, GearButtonShowsItsMarkerExactlyWhenTheGearIsDown) {
+    using Gear = Game::Airplane::Components::GearComponent;
+    UpgradeSources::SetCurrentAirplane([] { return AirplaneType::BF109; });
+    Make("Gear")->AddComponent<Gear>();  // its Start (and its own brakes listener) has not run
+    auto* marker = input->btn_gear_isActive.Get();
+    marker->SetActive(true);  // the gear starts down
+    input->btnGear.Get()->Click();
+    EXPECT_EQ(Gear::EnableStatus(), Gear::GearEnableStatus::Off);
+    EXPECT_FALSE(marker->activeSelf());
+    input->btnGear.Get()->Click();
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_EQ(texts, (std::vector<std::string>{"GearOff", "GearOn"}));
+
+    // A killed gear: the brakes button only reports it; the gear part itself refuses to move.
+    texts.clear();
+    Gear::SetAliveStatus(Gear::GearAliveStatus::Killed);
+    input->btnBreak.Get()->Click();
+    input->btnGear.Get()->Click();
+    EXPECT_EQ(texts, (std::vector<std::string>{"BreaksUnavailable", "GearUnavailable"}));
+    EXPECT_TRUE(marker->activeSelf());
+}
+
+TEST_F(InputControlTest, EachBrakesPressConfirmsOnceWithTheStateTheBrakesTook) {
+    using Gear = Game::Airplane::Components::GearComponent;
+    Make("Gear")->AddComponent<Gear>();
+    Gear::SetBreakActivityStatus(Gear::BreakStatus::Active);
+    PartSources::ButtonPressed().Connect([](const std::string& key, const std::function<void()>& confirm) {
+        if (key != "breaks") return;
+        Gear::SetBreakActivityStatus(Gear::BreakActivityStatus() == Gear::BreakStatus::Active ? Gear::BreakStatus::Deactive
+                                                                                               : Gear::BreakStatus::Active);
+        confirm();
+        confirm();
+    });
+    auto* marker = input->btn_break_isActive.Get();
+    input->btnBreak.Get()->Click();
+    EXPECT_FALSE(marker->activeSelf());
+    input->btnBreak.Get()->Click();
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_EQ(texts, (std::vector<std::string>{"BreaksOff", "BreaksOn"}));
+}
+
 TEST_F(InputControlTest, ABoosterButtonHidesRunsItsActionOnceAndNoActionHidesIt) {
     int used = 0;
     BoosterSources::SetUpButton(BoosterTypes::Rockets, [&] { ++used; });
@@ -71,6 +161,28 @@ TEST_F(InputControlTest, ABoosterButtonHidesRunsItsActionOnceAndNoActionHidesIt)
     EXPECT_FALSE(rockets->gameObject().activeSelf());
     rockets->Click();  // hidden: the player cannot press it again
     EXPECT_EQ(used, 1);
+}
+
+TEST_F(InputControlTest, UsingABoosterTakesOneFromItsStoredCountOnlyWhenTheKindIsActive) {
+    auto* manager = Make("Settings")->AddComponent<Settings::MainSettingsManager>();
+    manager->Initialize();
+    auto& boosters = Settings::MainSettingsManager::GameSettings().boostersInfo;
+    ASSERT_TRUE(boosters.IsBoosterActive(BoosterTypes::Rockets));
+    const auto countOf = [&](BoosterTypes type) { return boosters.GetBoosterModel(type)->Count(); };
+    const auto inactive =
+        boosters.IsBoosterActive(BoosterTypes::TimeFreeze) ? BoosterTypes::ReactiveForce : BoosterTypes::TimeFreeze;
+    ASSERT_FALSE(boosters.IsBoosterActive(inactive));
+    const int rockets = countOf(BoosterTypes::Rockets);
+    const int other = countOf(inactive);
+
+    BoosterSources::SetUpButton(BoosterTypes::Rockets, [] {});
+    BoosterSources::SetUpButton(inactive, [] {});
+    input->rocketBoosterButton.Get()->Click();
+    (inactive == BoosterTypes::TimeFreeze ? input->timeFreezeBoosterButton : input->reactiveForceBoosterButton)
+        .Get()
+        ->Click();
+    EXPECT_EQ(countOf(BoosterTypes::Rockets), rockets - 1);
+    EXPECT_EQ(countOf(inactive), other);
 }
 
 TEST_F(InputControlTest, FireEntriesKeepTheirPositionsAndOutOfRangeRemovalsDoNothing) {
