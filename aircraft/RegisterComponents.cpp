@@ -1,13 +1,15 @@
-#include "aircraft/RegisterComponents.h"
 
+#include "aircraft/RegisterComponents.h"
 #include "aircraft/armor/ArmorComplexController.h"
 #include "aircraft/armor/EnemyArmorController.h"
 #include "aircraft/armor/FriendArmorController.h"
 #include "aircraft/armor/SimpleArmorController.h"
+#include "aircraft/boosters/BoostersController.h"
+#include "aircraft/boosters/ReactiveForceBooster.h"
 #include "aircraft/components/BombUpgrade.h"
+#include "aircraft/components/ElevatorControlComponent.h"
 #include "aircraft/components/EngineComponent.h"
 #include "aircraft/components/EngineSoundValue.h"
-#include "aircraft/components/ElevatorControlComponent.h"
 #include "aircraft/components/EngineUpgrade.h"
 #include "aircraft/components/FireUpgrade.h"
 #include "aircraft/components/FuelTankComponent.h"
@@ -48,6 +50,7 @@ void RegisterComponents() {
     using namespace Game::Airplane::Flight;
     engine::RegisterComponentTypes<WingData, WingController, StatickWingsController, AdvancedWingsController,
                                    UiWingInput, RigidbodyForcer>();
+    engine::RegisterComponentTypes<Game::Boosters::ReactiveForceBooster, Game::Boosters::BoostersController>();
 }
 
 }  // namespace aircraft

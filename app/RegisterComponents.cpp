@@ -1,14 +1,14 @@
 #include "app/RegisterComponents.h"
 
-#include "aircraft/RegisterComponents.h"
 #include "diagnostics/RegisterComponents.h"
+#include "gameplay/RegisterComponents.h"
 #include "menu/RegisterComponents.h"
 
 namespace app {
 
 void RegisterComponents() {
-    // The modules between the aircraft and the menu do not exist yet; until they do, the chain is joined here.
-    aircraft::RegisterComponents();
+    // The menu does not register the gameplay module yet; until it does, the chain is joined here.
+    gameplay::RegisterComponents();
     menu::RegisterComponents();
     diagnostics::RegisterComponents();
 }

@@ -12,8 +12,6 @@ struct Sources {
     PartSources::TextSink damageTexts;
     PartSources::TextSink buttonTexts;
     std::function<float()> throttle;
-    std::function<bool()> stickHeld;
-    std::function<glm::vec2()> stickDirection;
     engine::Signal<float> throttleChanged;
     engine::Signal<const std::string&, const std::function<void()>&> buttonPressed;
     std::function<void(Settings::Game::Models::AchievementTypes)> unlock;
@@ -43,16 +41,6 @@ void PartSources::SetButtonTexts(TextSink sink) { State().buttonTexts = std::mov
 float PartSources::Throttle() { return State().throttle ? State().throttle() : 0.0f; }
 
 void PartSources::SetThrottle(std::function<float()> source) { State().throttle = std::move(source); }
-
-bool PartSources::StickHeld() { return State().stickHeld && State().stickHeld(); }
-
-void PartSources::SetStickHeld(std::function<bool()> source) { State().stickHeld = std::move(source); }
-
-glm::vec2 PartSources::StickDirection() {
-    return State().stickDirection ? State().stickDirection() : glm::vec2(1.0f, 0.0f);
-}
-
-void PartSources::SetStickDirection(std::function<glm::vec2()> source) { State().stickDirection = std::move(source); }
 
 engine::Signal<float>& PartSources::ThrottleChanged() { return State().throttleChanged; }
 

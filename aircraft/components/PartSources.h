@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include <glm/vec2.hpp>
 
 #include "engine/base/Signal.h"
 #include "foundation/settings/AchievementsInfo.h"
@@ -29,12 +28,6 @@ public:
     /// The throttle (`InputControl::Module`), 0 idle to 1 full.
     static float Throttle();
     static void SetThrottle(std::function<float()> source);
-    /// True while a finger holds the flight stick (`InputControl::TouchStarted`); false without a source.
-    static bool StickHeld();
-    static void SetStickHeld(std::function<bool()> source);
-    /// The stick's unit direction (`InputControl::Direction`); (1, 0) without a source.
-    static glm::vec2 StickDirection();
-    static void SetStickDirection(std::function<glm::vec2()> source);
     /// Raised with the throttle value whenever the throttle slider changes (`InputControl::onSliderValueChanged`);
     /// the input contract raises it. Subscribers remove their handlers when they go.
     static engine::Signal<float>& ThrottleChanged();

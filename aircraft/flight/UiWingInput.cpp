@@ -1,13 +1,13 @@
 #include "aircraft/flight/UiWingInput.h"
 
-#include "aircraft/components/PartSources.h"
+#include "aircraft/controllers/AirplaneInput.h"
 #include "engine/scene/FieldCodec.h"
 
 namespace Game::Airplane::Flight {
 
-bool UiWingInput::ControlSet() const { return Components::PartSources::StickHeld(); }
+bool UiWingInput::ControlSet() const { return Controls::AirplaneInput::TouchStarted(); }
 
-glm::vec2 UiWingInput::Direction() const { return Components::PartSources::StickDirection(); }
+glm::vec2 UiWingInput::Direction() const { return Controls::AirplaneInput::Direction(); }
 
 }  // namespace Game::Airplane::Flight
 

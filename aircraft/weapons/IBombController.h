@@ -1,6 +1,6 @@
 #pragma once
-// What the bomb upgrade needs of the airplane's bomb controller: the record used with the nuclear-bombs launch
-// modifier, and the flight's bomb stock to drop from.
+// What the bomb upgrade and the flight controls need of the airplane's bomb controller: the record used with the
+// nuclear-bombs launch modifier, the flight's bomb stock to drop from, and the bomb button's drop.
 #include <memory>
 
 #include "aircraft/components/BombUpgradeData.h"
@@ -14,6 +14,9 @@ public:
     virtual Upgrades::BombUpgradeData NuclearUpgrade() const = 0;
     /// Equips the controller with the flight's stock.
     virtual void SetUp(std::shared_ptr<Upgrades::BombUpgradeDataClass> data) = 0;
+    /// The bomb button: drops one bomb when the controller allows it (it refuses while bombs are locked or the
+    /// pilot is dead).
+    virtual void CreateBomb() = 0;
 };
 
 }  // namespace Game::Airplane::Weapons

@@ -22,6 +22,7 @@ public:
     std::shared_ptr<BombUpgradeDataClass> equipped;
     BombUpgradeData NuclearUpgrade() const override { return nuclear; }
     void SetUp(std::shared_ptr<BombUpgradeDataClass> data) override { equipped = std::move(data); }
+    void CreateBomb() override {}
 };
 
 class Display : public IUpgradeDisplay {
