@@ -22,4 +22,16 @@ void LoadDestroyTemplate(Common::PrefabInfo& info, engine::Component& requester,
 /// Calls `Destroy` on every entry that still exists and is an IAfterEffect.
 void DestroyAfterEffects(const std::vector<engine::Ref<engine::Behaviour>>& components);
 
+/// Holds `flag` up for its scope, so a direct decrease skips the hit chance even when the decrease throws.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
 }  // namespace Game::Fight::Armor::detail

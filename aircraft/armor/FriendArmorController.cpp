@@ -82,11 +82,7 @@ void FriendArmorController::OnCollide(std::int32_t& damage, bool& goNextArmor) {
 
 void FriendArmorController::DecreaseHp(std::int32_t damage) {
     bool goNextArmor = false;
-    _lockHitChance = true;
-    struct Unlock {
-        bool& flag;
-        ~Unlock() { flag = false; }
-    } unlock{_lockHitChance};
+    const detail::ScopedFlag noHitChance(_lockHitChance);
     OnCollide(damage, goNextArmor);
 }
 

@@ -52,11 +52,7 @@ void SimpleArmorController::OnCollide(std::int32_t& damage, bool& goNextArmor) {
 
 void SimpleArmorController::DecreaseHp(std::int32_t damage) {
     bool goNextArmor = false;
-    _lockHitChance = true;
-    struct Unlock {
-        bool& flag;
-        ~Unlock() { flag = false; }
-    } unlock{_lockHitChance};
+    const detail::ScopedFlag noHitChance(_lockHitChance);
     OnCollide(damage, goNextArmor);
 }
 
