@@ -1,9 +1,9 @@
 #pragma once
 // The player airplane's hub: it counts the ready reports of the airplane's armors, armor icons and parts, and once
 // the three counts equal the designer's expected counts exactly it releases the airplane, binds every armor to its
-// part and icon, sets the body's mass and sorts the part registries, then announces the airplane as loaded. It
-// pauses and releases the airplane (a paused airplane is a static body), places it, and caches the airplane's pieces
-// for everyone else.
+// part and icon, sets the body's mass and sorts the engine and propeller registries, then announces the airplane as
+// loaded. It pauses and releases the airplane (a paused airplane is a static body), places it, and caches the
+// airplane's pieces for everyone else.
 //
 // Ready counts that overshoot an expected count leave the airplane waiting for ever; the hub logs that once per
 // kind, naming the airplane and the counts. A wiring that finds an armor without its icon or its part logs the
