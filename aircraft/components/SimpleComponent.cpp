@@ -65,8 +65,10 @@ void SimpleComponent::ProcessHpChange(std::int32_t hp) {
 void SimpleComponent::less_30() {
     if (auto* hub = Hub())
         if (auto* fx = hub->FxManager()) fx->Invoke(FX_Types::Fire, {});
-    if (engine::Random::Value() > kEngineLossRoll) full_0();
+    if (EngineLossRoll() > kEngineLossRoll) full_0();
 }
+
+float SimpleComponent::EngineLossRoll() const { return engine::Random::Value(); }
 
 void SimpleComponent::full_0() {
     onEngineForceChange(kLostEngineForce);

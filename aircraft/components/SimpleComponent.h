@@ -59,6 +59,8 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+    /// The roll of `less_30`: uniform in [0, 1].
+    virtual float EngineLossRoll() const;
 
 private:
     enum class PropellerState { Start, Stop };
