@@ -7,6 +7,10 @@
 #include "gameplay/controls/InputControl.h"
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
+#include "gameplay/scenario/FlightRange.h"
+#include "gameplay/scenario/FlightRangeBombs.h"
+#include "gameplay/scenario/FlightRangeDisplay.h"
+#include "gameplay/scenario/FlightRangeTexts.h"
 
 namespace gameplay {
 
@@ -14,6 +18,8 @@ void RegisterComponents() {
     aircraft::RegisterComponents();
     using namespace Game::Controls;
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
+    using namespace Game::Scenario;
+    engine::RegisterComponentTypes<FlightRange, FlightRangeDisplay, FlightRangeBombs, FlightRangeTexts>();
 }
 
 }  // namespace gameplay
