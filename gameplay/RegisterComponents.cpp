@@ -7,6 +7,7 @@
 #include "gameplay/controls/InputControl.h"
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
+#include "gameplay/display/GameModelArmorVisual.h"
 #include "gameplay/scenario/FlightRange.h"
 #include "gameplay/scenario/FlightRangeBombs.h"
 #include "gameplay/scenario/FlightRangeDisplay.h"
@@ -18,6 +19,7 @@ void RegisterComponents() {
     aircraft::RegisterComponents();
     using namespace Game::Controls;
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
+    engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
     using namespace Game::Scenario;
     engine::RegisterComponentTypes<FlightRange, FlightRangeDisplay, FlightRangeBombs, FlightRangeTexts>();
 }

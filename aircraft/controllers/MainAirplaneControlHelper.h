@@ -1,15 +1,16 @@
 #pragma once
 // The player airplane's hub: it counts the ready reports of the airplane's armors, armor icons and parts, and once
 // the three counts equal the designer's expected counts exactly it releases the airplane, binds every armor to its
-// part and icon, sets the body's mass and sorts the part registries, then announces the airplane as loaded. It
-// pauses and releases the airplane (a paused airplane is a static body), places it, and caches the airplane's pieces
-// for everyone else.
+// part and icon, sets the body's mass and sorts the engine and propeller registries, then announces the airplane as
+// loaded. It pauses and releases the airplane (a paused airplane is a static body), places it, and caches the
+// airplane's pieces for everyone else.
 //
 // Ready counts that overshoot an expected count leave the airplane waiting for ever; the hub logs that once per
 // kind, naming the airplane and the counts. A wiring that finds an armor without its icon or its part logs the
 // error and leaves the airplane unloaded.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -27,6 +28,10 @@ namespace engine {
 class Rigidbody2D;
 class Transform;
 }  // namespace engine
+
+namespace Settings::Game {
+class GameSettings;
+}
 
 namespace Game::Fight::Armor {
 class FriendArmorController;
@@ -88,6 +93,7 @@ public:
     void SetUpVelocity(glm::vec2 velocity);
 
     /// The wiring: runs once, when the three ready counts equal the expected counts and the airplane is not loaded.
+    /// A wiring that failed is not tried again (it would bind the pieces it reached twice).
     void TryCreateDependences();
 
     /// Every 1 s: unlocks at most one height achievement whose bound the airplane reached.
@@ -157,8 +163,9 @@ private:
     std::vector<engine::Ref<Fight::Armor::FriendArmorController>> _armorControllers;
     std::vector<engine::Ref<Fight::Armor::FriendArmorController>> _surfaceArmors;
     std::vector<std::pair<engine::Ref<engine::Component>, engine::Signal<std::int32_t>::Id>> surfaceHandlers_;
+    bool wiringFailed_ = false;
     std::uint64_t aimHandler_ = 0;
-    bool aimSubscribed_ = false;
+    std::weak_ptr<::Settings::Game::GameSettings> aimRecord_;
 
     // Cached pieces, each looked up on first use.
     engine::Ref<engine::Rigidbody2D> _body;
