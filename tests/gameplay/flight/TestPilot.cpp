@@ -136,16 +136,16 @@ std::optional<TakeOff> TestPilot::TakeOffRun(float seconds) {
     return TakeOff{Position().x - start.x, SpeedShown(), time_ - startTime};
 }
 
-bool TestPilot::Land(float groundY, float seconds) {
+bool TestPilot::Land(float restY, float restPitch, float seconds) {
     SetThrottle(0.0f);
     ResetLoop();
     const float end = time_ + seconds;
     // Approach on a shallow path down to the flare height, then hold the nose up until the wheels roll.
-    FlyUntil([this] { FlyPath(-4.0f); }, [&] { return Position().y < groundY + 2.5f || time_ > end; }, seconds);
+    FlyUntil([this] { FlyPath(-4.0f); }, [&] { return Position().y < restY + 2.5f || time_ > end; }, seconds);
     float touchedAt = -1.0f;
     bool braking = false;
     while (time_ < end) {
-        if (touchedAt < 0.0f && std::abs(Velocity().y) < 0.3f && Position().y < groundY + 1.0f) touchedAt = time_;
+        if (touchedAt < 0.0f && Position().y < restY + 0.3f) touchedAt = time_;
         if (touchedAt >= 0.0f && !braking && time_ - touchedAt > 1.0f) {
             TapBreaks();
             braking = true;
@@ -153,7 +153,7 @@ bool TestPilot::Land(float groundY, float seconds) {
         if (braking && glm::dot(Velocity(), Velocity()) <= 0.001f) return true;
         if (touchedAt < 0.0f) FlyPath(-1.0f);
         else {
-            Stick(25.0f);
+            Stick(restPitch);
             Frame();
         }
     }

@@ -72,9 +72,10 @@ public:
     /// From standing on the runway: brakes off, full throttle, the stick slightly up, until the wheels are 1 unit
     /// above where they stood; nullopt when it did not lift off within `seconds`.
     std::optional<TakeOff> TakeOffRun(float seconds = 60.0f);
-    /// From the air: throttle 0, a -4 degree path, the flare near the ground, the brakes 1 s after touch-down;
-    /// true when the airplane stands still within `seconds`.
-    bool Land(float groundY, float seconds = 120.0f);
+    /// From the air: throttle 0, a -4 degree path, the flare 2.5 units above the ground, the brakes 1 s after
+    /// touch-down, the stick on the standing attitude while it rolls; true when the airplane stands still within
+    /// `seconds`. `restY` and `restPitch` are the root's height and the nose's angle when it stands on its wheels.
+    bool Land(float restY, float restPitch, float seconds = 120.0f);
 
 private:
     void ResetLoop() { integral_ = 0.0f; }
