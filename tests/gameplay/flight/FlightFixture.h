@@ -40,6 +40,8 @@ public:
             pilot->Frame();
         ASSERT_TRUE(Game::Airplane::Controls::Controllers::MainAirplaneControlHelper::IsLoaded())
             << Settings::EnumName(type) << " never loaded";
+        EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+        EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
         // Settle on the wheels.
         for (int i = 0; i < 50; ++i) pilot->Frame();
         restY = pilot->Position().y;
