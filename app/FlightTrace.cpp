@@ -1,9 +1,8 @@
 #include "app/FlightTrace.h"
 
 #include <algorithm>
-#include <stdexcept>
-
 #include <glm/geometric.hpp>
+#include <stdexcept>
 
 #include "aircraft/components/PartSources.h"
 #include "aircraft/controllers/MainAirplaneController.h"

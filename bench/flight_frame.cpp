@@ -1,7 +1,8 @@
 // Frame cost of flying: the development range with one fighter (BF109) in flight from height 100, every part,
 // armor, surface, timer and the flight controls live. "finger:0": the stick let go (it steers on to its last
-// direction, about level), the airplane's own frame; "finger:1": a finger holds the stick and moves it every frame, which adds the
-// UI event system's hit test of that touch. Reported per 0.02-s frame: the whole frame, the physics step inside it
+// direction, about level), the airplane's own frame; "finger:1": a finger holds the stick and moves it every frame,
+// which adds the UI event system's hit test of that touch. Reported per 0.02-s frame: the whole frame, the physics step
+// inside it
 // ("physics_us") and Box2D's own b2World::Step ("box2d_us"). Target: at most 30 us per frame (finger:0).
 #include <benchmark/benchmark.h>
 
@@ -11,8 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/RegisterComponents.h"
 #include "aircraft/controllers/MainAirplaneController.h"
+#include "app/RegisterComponents.h"
 #include "engine/base/StaticState.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"

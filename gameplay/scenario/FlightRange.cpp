@@ -66,5 +66,4 @@ void FlightRange::Start() {
 
 }  // namespace Game::Scenario
 
-WL_DEFINE_FIELDS(Game::Scenario::FlightRange, engine::Behaviour, airplane, startPoint, startRotation,
-                 damageModelParent)
+WL_DEFINE_FIELDS(Game::Scenario::FlightRange, engine::Behaviour, airplane, startPoint, startRotation, damageModelParent)

@@ -2,9 +2,8 @@
 // The development range: it loads one airplane of the chosen type with its damage model under the canvas and places
 // it at the runway's start, where the flight controls of the scene fly it. The type is the designer's choice unless
 // the command line names one (`wingline --airplane TYPE`).
-#include <optional>
-
 #include <glm/vec2.hpp>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -1,7 +1,6 @@
 // The development range run as a player starts it: the `wingline` executable with a scripted flight of touches
 // (brakes off, full throttle, the stick up, then back over the top), its trace read back as CSV.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -101,7 +100,7 @@ TEST_F(FlightRangeRunTest, AScriptedFlightTakesOffClimbsAndTurnsBackAndTracesEve
 
 TEST_F(FlightRangeRunTest, ATraceThatCannotBeWrittenOrAnUnknownAirplaneStopsTheRunAtTheStart) {
     const Outcome trace = Wingline(dir, "--scene FlightRange --frames 5 --data-dir " + (dir / "data").string() +
-                                        " --trace " + (dir / "missing" / "trace.csv").string());
+                                            " --trace " + (dir / "missing" / "trace.csv").string());
     EXPECT_EQ(trace.exitCode, 1);
     EXPECT_NE(trace.output.find("Cannot open the trace file " + (dir / "missing" / "trace.csv").string()),
               std::string::npos)

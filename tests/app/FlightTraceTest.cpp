@@ -1,9 +1,8 @@
-#include "app/FlightTrace.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "app/FlightTrace.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/EngineFixture.h"
 

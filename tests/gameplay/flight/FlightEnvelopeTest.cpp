@@ -26,9 +26,9 @@ struct Kind {
 
 // Fighters quick, bombers heavy and slower, the WWI biplane slowest, the jet above every other band.
 const Kind kKinds[] = {
-    {AirplaneType::SPAD_S7, 150, 260},  {AirplaneType::IL_2, 350, 480},  {AirplaneType::BF109, 520, 680},
-    {AirplaneType::PE2, 380, 520},      {AirplaneType::JU88, 480, 620},  {AirplaneType::FW190, 580, 750},
-    {AirplaneType::B29, 380, 520},      {AirplaneType::JetFight, 800, 960},
+    {AirplaneType::SPAD_S7, 150, 260}, {AirplaneType::IL_2, 350, 480},     {AirplaneType::BF109, 520, 680},
+    {AirplaneType::PE2, 380, 520},     {AirplaneType::JU88, 480, 620},     {AirplaneType::FW190, 580, 750},
+    {AirplaneType::B29, 380, 520},     {AirplaneType::JetFight, 800, 960},
 };
 
 std::string Name(const testing::TestParamInfo<Kind>& info) { return Settings::EnumName(info.param.type); }
@@ -81,10 +81,11 @@ TEST_P(FlightEnvelopeTest, TakesOffClimbsAndFliesLevelAtATopSpeedOfItsKind) {
         pilot->FlyPath(3.0f);
         if (pilot->Position().y > best + 0.5f) best = pilot->Position().y, bestAt = pilot->Time();
     }
-    std::printf("envelope %s: take-off run %.0f, take-off speed %.0f, climb to 100 %.1f s, top level %.0f, "
-                "ceiling %.0f\n",
-                Settings::EnumName(GetParam().type).c_str(), takeOff->run, takeOff->speedShown, climbTime,
-                top * 9.72f, best * 11.0f);
+    std::printf(
+        "envelope %s: take-off run %.0f, take-off speed %.0f, climb to 100 %.1f s, top level %.0f, "
+        "ceiling %.0f\n",
+        Settings::EnumName(GetParam().type).c_str(), takeOff->run, takeOff->speedShown, climbTime, top * 9.72f,
+        best * 11.0f);
 }
 
 TEST_P(FlightEnvelopeTest, AnswersTheStickUpAndDownWithinTwoSeconds) {
@@ -128,7 +129,8 @@ TEST_P(FlightEnvelopeTest, GlidesWithTheThrottleAtZeroThenLandsAndStopsOnTheRunw
     const auto* controller = MainAirplaneController::Instance();
     EXPECT_EQ(glm::length(controller->LastThrust()), 0.0f);
 
-    ASSERT_TRUE(pilot->Land(restY, restPitch)) << "still moving at " << pilot->Speed() << " at x " << pilot->Position().x;
+    ASSERT_TRUE(pilot->Land(restY, restPitch))
+        << "still moving at " << pilot->Speed() << " at x " << pilot->Position().x;
     EXPECT_GT(pilot->Position().x, kRunwayStart);
     EXPECT_LT(pilot->Position().x, kRunwayEnd);
     EXPECT_LT(pilot->Position().y, restY + 0.5f);

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <numbers>
 #include <stdexcept>
-
-#include <glm/geometric.hpp>
 
 #include "aircraft/controllers/MainAirplaneController.h"
 #include "engine/core/Runtime.h"
@@ -60,7 +59,8 @@ void TestPilot::SetThrottle(float value) {
     const float turn = kFullAngle + (1.0f - std::clamp(value, 0.0f, 1.0f)) * (kIdleAngle - kFullAngle);
     // The arc measures the pointer's angle as atan2(-y, x) + 180 degrees.
     const float radians = (turn * 360.0f - 180.0f) / kDegrees;
-    const glm::vec2 at = layout_.throttleCentre + layout_.throttleRadius * glm::vec2(std::cos(radians), -std::sin(radians));
+    const glm::vec2 at =
+        layout_.throttleCentre + layout_.throttleRadius * glm::vec2(std::cos(radians), -std::sin(radians));
     // Down inside the arc's box, away from the target, so the move is a drag.
     engine::Input::TouchDown(kThrottleFinger, layout_.throttleCentre + glm::vec2(0.0f, 10.0f));
     Frame();
@@ -127,11 +127,12 @@ std::optional<TakeOff> TestPilot::TakeOffRun(float seconds) {
     TapBreaks();  // the brakes are on while the airplane stands
     SetThrottle(1.0f);
     ResetLoop();
-    const bool lifted = FlyUntil([this] {
-        Stick(12.0f);
-        Frame();
-    },
-                                 [&] { return Position().y > start.y + 1.0f; }, seconds);
+    const bool lifted = FlyUntil(
+        [this] {
+            Stick(12.0f);
+            Frame();
+        },
+        [&] { return Position().y > start.y + 1.0f; }, seconds);
     if (!lifted) return std::nullopt;
     return TakeOff{Position().x - start.x, SpeedShown(), time_ - startTime};
 }
@@ -151,7 +152,8 @@ bool TestPilot::Land(float restY, float restPitch, float seconds) {
             braking = true;
         }
         if (braking && glm::dot(Velocity(), Velocity()) <= 0.001f) return true;
-        if (touchedAt < 0.0f) FlyPath(-1.0f);
+        if (touchedAt < 0.0f)
+            FlyPath(-1.0f);
         else {
             Stick(restPitch);
             Frame();

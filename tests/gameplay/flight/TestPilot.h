@@ -4,9 +4,8 @@
 // brakes and flaps buttons), and reads the airplane's state from its body. Its loops are small and plain: a PI loop
 // on the flight-path angle, a height hold on top of it, and a take-off and landing sequence.
 #include <functional>
-#include <optional>
-
 #include <glm/vec2.hpp>
+#include <optional>
 
 namespace engine {
 class Rigidbody2D;

@@ -1,5 +1,3 @@
-#include "gameplay/scenario/FlightRange.h"
-
 #include <gtest/gtest.h>
 
 #include "aircraft/armor/FriendArmorController.h"
@@ -7,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "gameplay/display/GameModelArmorVisual.h"
+#include "gameplay/scenario/FlightRange.h"
 #include "gameplay/scenario/FlightRangeTexts.h"
 #include "tests/gameplay/flight/FlightFixture.h"
 
