@@ -10,7 +10,6 @@
 namespace {
 
 using Game::Airplane::Controls::Controllers::MainAirplaneControlHelper;
-using Game::Display::BaseArmorVisual;
 using Game::Display::GameModelArmorVisual;
 using Game::Fight::Armor::FriendArmorController;
 
