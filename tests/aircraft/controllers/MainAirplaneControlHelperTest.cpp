@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "aircraft/components/FuelUpgrade.h"
 #include "aircraft/components/WingComponent.h"
 #include "aircraft/controllers/PlayerAirplane.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -236,6 +237,14 @@ TEST_F(HubPauseTest, APauseMakesTheBodyStaticAndTheReleaseRestoresItsVelocityAnd
     EXPECT_FALSE(helper->CheckSpeedNullEnabled());
     Step();
     EXPECT_TRUE(helper->CheckSpeedNullEnabled());
+}
+
+TEST_F(HubPauseTest, FuelUseStopsWhilePausedAndRestartsOnRelease) {
+    auto* fuel = Make("Fuel")->AddComponent<Game::Airplane::Upgrades::FuelUpgrade>();
+    helper->SetIsPaused(true);
+    EXPECT_FALSE(fuel->IsInvoking("FuelUpdate"));
+    helper->SetIsPaused(false);
+    EXPECT_TRUE(fuel->IsInvoking("FuelUpdate"));
 }
 
 TEST_F(HubPauseTest, PausingTwiceTakesTheVelocityOfTheStaticBody) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "aircraft/components/FuelUpgrade.h"
 #include "aircraft/components/UpgradeSources.h"
 #include "aircraft/controllers/GunGroups.h"
 #include "aircraft/controllers/HubSources.h"
@@ -65,6 +66,17 @@ TEST_F(RefillTest, RepairsRefuelsThenRestoresAmmunitionWithTheReloadEffectAndBom
     EXPECT_EQ((std::vector<std::string>(steps.begin() + 2, steps.end())),
               (std::vector<std::string>{"ammunition", "reload", "bombs"}));
     EXPECT_TRUE(gauge.callback);
+}
+
+TEST_F(RefillTest, FuelUseStopsForTheRefillAndRestartsWhenTheGaugeSweepEnds) {
+    auto* fuel = Make("Fuel")->AddComponent<Game::Airplane::Upgrades::FuelUpgrade>();
+    fuel->IStartUpdate();
+    ResourceCompletion refill;
+    refill.Invoke(false);
+    EXPECT_FALSE(fuel->IsInvoking("FuelUpdate"));
+    ASSERT_TRUE(gauge.callback);
+    gauge.callback();
+    EXPECT_TRUE(fuel->IsInvoking("FuelUpdate"));
 }
 
 TEST_F(RefillTest, WithoutRepairOrRestoresOnlyTheFuelIsRefilled) {
