@@ -30,6 +30,14 @@
 #include "aircraft/flight/UiWingInput.h"
 #include "aircraft/flight/WingController.h"
 #include "aircraft/flight/WingData.h"
+#include "aircraft/weapons/AntiaircraftFireContoller.h"
+#include "aircraft/weapons/AutoFireController.h"
+#include "aircraft/weapons/DelayedAudioEnabler.h"
+#include "aircraft/weapons/EnemyDelayedFireContoller.h"
+#include "aircraft/weapons/EnemyFireController.h"
+#include "aircraft/weapons/FriendFireController.h"
+#include "aircraft/weapons/GunMachineComponent.h"
+#include "aircraft/weapons/PairGunMachineComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "foundation/RegisterComponents.h"
 
@@ -51,6 +59,10 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<WingData, WingController, StatickWingsController, AdvancedWingsController,
                                    UiWingInput, RigidbodyForcer>();
     engine::RegisterComponentTypes<Game::Boosters::ReactiveForceBooster, Game::Boosters::BoostersController>();
+    using namespace Game::Airplane::Weapons;
+    engine::RegisterComponentTypes<GunMachineComponent, PairGunMachineComponents, FriendFireController,
+                                   AntiaircraftFireContoller, EnemyFireController, EnemyDelayedFireContoller,
+                                   AutoFireController, DelayedAudioEnabler>();
 }
 
 }  // namespace aircraft
