@@ -24,6 +24,9 @@
 #include "aircraft/components/SurfaceArmorUpgrade.h"
 #include "aircraft/components/SuspensionDeviceComponent.h"
 #include "aircraft/components/WingComponent.h"
+#include "aircraft/controllers/MainAirplaneControlHelper.h"
+#include "aircraft/controllers/MainAirplaneController.h"
+#include "aircraft/controllers/ResetStateController.h"
 #include "aircraft/flight/AdvancedWingsController.h"
 #include "aircraft/flight/RigidbodyForcer.h"
 #include "aircraft/flight/StatickWingsController.h"
@@ -63,6 +66,8 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<GunMachineComponent, PairGunMachineComponents, FriendFireController,
                                    AntiaircraftFireContoller, EnemyFireController, EnemyDelayedFireContoller,
                                    AutoFireController, DelayedAudioEnabler>();
+    using namespace Game::Airplane::Controls::Controllers;
+    engine::RegisterComponentTypes<MainAirplaneController, MainAirplaneControlHelper, ResetStateController>();
 }
 
 }  // namespace aircraft

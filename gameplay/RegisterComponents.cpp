@@ -7,6 +7,7 @@
 #include "gameplay/controls/InputControl.h"
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
+#include "gameplay/display/GameModelArmorVisual.h"
 
 namespace gameplay {
 
@@ -14,6 +15,7 @@ void RegisterComponents() {
     aircraft::RegisterComponents();
     using namespace Game::Controls;
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
+    engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
 }
 
 }  // namespace gameplay
