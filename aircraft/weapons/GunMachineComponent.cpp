@@ -6,6 +6,8 @@
 #include "aircraft/armor/IArmor.h"
 #include "aircraft/components/FireUpgrade.h"
 #include "aircraft/components/UpgradeSources.h"
+#include "aircraft/controllers/GunGroups.h"
+#include "aircraft/controllers/MainAirplaneControlHelper.h"
 #include "aircraft/weapons/GunSources.h"
 #include "aircraft/weapons/PairGunMachineComponents.h"
 #include "engine/core/Runtime.h"
@@ -20,7 +22,9 @@ namespace {
 
 Components::PartStaticsReset reset{[] { GunMachineComponent::Clear(); }};
 
+// The hub's gun upgrade; without a hub (a scene under test) the scene's first one.
 Upgrades::FireUpgrade* SceneFireUpgrade() {
+    if (auto* hub = Controls::Controllers::MainAirplaneControlHelper::Instance()) return hub->FireUpgrade();
     return engine::Runtime::Current().FindObjectOfType<Upgrades::FireUpgrade>(true);
 }
 
@@ -41,7 +45,19 @@ void GunMachineComponent::Clear() {
     PairGunMachineComponents::Instances().Clear();
 }
 
-void GunMachineComponent::Awake() { Instances().Add(this); }
+void GunMachineComponent::Awake() {
+    Instances().Add(this);
+    // The hub's wiring and refill reach the guns through its hooks, filled by the guns of each flight.
+    Controls::Controllers::GunGroups::SetPairing(&GunMachineComponent::CreatePairs);
+    Controls::Controllers::GunGroups::SetAmmunitionRestore(&GunMachineComponent::RestoreAmmunition);
+}
+
+void GunMachineComponent::RestoreAmmunition() {
+    for (GunMachineComponent* gun : Instances().Items()) {
+        const Fight::Armor::IArmor* armor = gun->Armor();
+        if (armor && armor->Hp() > 0 && gun->ammunition_) gun->ammunition_->Restore();
+    }
+}
 
 void GunMachineComponent::OnDisable() { Instances().Remove(this); }
 

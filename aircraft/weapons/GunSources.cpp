@@ -13,7 +13,6 @@ struct Sources {
     std::function<void(GunSources::Action, GunSources::Action, Common::ArrayIndexes&)> subscribe;
     std::function<void(int)> unSubscribe;
     std::function<bool()> fireLocked;
-    std::function<bool()> airplaneCrashed;
     std::function<bool()> decided;
     GunSources::Action displayStart;
 };
@@ -52,10 +51,6 @@ void GunSources::SetFireUnSubscribe(std::function<void(int)> sink) { State().unS
 bool GunSources::FireLocked() { return State().fireLocked && State().fireLocked(); }
 
 void GunSources::SetFireLocked(std::function<bool()> source) { State().fireLocked = std::move(source); }
-
-bool GunSources::AirplaneCrashed() { return State().airplaneCrashed && State().airplaneCrashed(); }
-
-void GunSources::SetAirplaneCrashed(std::function<bool()> source) { State().airplaneCrashed = std::move(source); }
 
 bool GunSources::GameSuccessfulOrFailed() { return State().decided && State().decided(); }
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the guns reach in the game scene, whose classes live in the modules above this one: the fire button's
-// entries, the running tutorial's lock of the fire button, the player airplane's crash, whether the flight has
-// been decided, and the flight display's gun read-outs. The game scene's start-up fills the sources; each is reset
-// with the flight's static state. Without a source the fire button binds nothing, fire is never locked, the
-// airplane has not crashed, the flight is not decided and there are no read-outs to set up.
+// entries, the running tutorial's lock of the fire button, whether the flight has been decided, and the flight
+// display's gun read-outs. The game scene's start-up fills the sources; each is reset with the flight's static
+// state. Without a source the fire button binds nothing, fire is never locked, the flight is not decided and there
+// are no read-outs to set up.
 #include <functional>
 
 #include "foundation/common/ArrayIndexes.h"
@@ -31,9 +31,6 @@ public:
     /// The running company tutorial locks the fire button.
     static bool FireLocked();
     static void SetFireLocked(std::function<bool()> source);
-    /// The player airplane has crashed (its alive status is `Crashed`).
-    static bool AirplaneCrashed();
-    static void SetAirplaneCrashed(std::function<bool()> source);
     /// A checkpoint has been reached or the game is over (`SceneController::GameSuccessfulOrFailed`).
     static bool GameSuccessfulOrFailed();
     static void SetGameSuccessfulOrFailed(std::function<bool()> source);

@@ -5,6 +5,7 @@
 
 #include "aircraft/armor/IArmor.h"
 #include "aircraft/components/PilotComponent.h"
+#include "aircraft/controllers/MainAirplaneController.h"
 #include "aircraft/weapons/GunMachineComponent.h"
 #include "aircraft/weapons/GunSources.h"
 #include "engine/animation/Animator.h"
@@ -16,6 +17,12 @@
 namespace Game::Airplane::Weapons {
 
 namespace {
+
+bool AirplaneCrashed() {
+    using Controls::Controllers::MainAirplaneController;
+    const MainAirplaneController* airplane = MainAirplaneController::Instance();
+    return airplane && airplane->GetAliveStatus() == Controls::Controllers::AliveStatus::Crashed;
+}
 
 bool AmmoInfinityLaunch() {
     const auto& modifiers = Menu::Settings::GameLoadParams::Settings().Modifiers();
@@ -74,7 +81,7 @@ void PairGunMachineComponents::Initialize(InitizlizeData data) {
 }
 
 void PairGunMachineComponents::Press() {
-    if (GunSources::FireLocked() || GunSources::AirplaneCrashed() || !Components::PilotComponent::IsAlive()) return;
+    if (GunSources::FireLocked() || AirplaneCrashed() || !Components::PilotComponent::IsAlive()) return;
     SetFireStatus(FireEnableStatus::On);
 }
 
