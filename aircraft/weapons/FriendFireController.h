@@ -56,6 +56,9 @@ public:
 
 protected:
     void Start() override;
+    /// Its timers end with it: a shooter switched off (its part destroyed) stops firing, so a repaired part can
+    /// start again.
+    void OnDisable() override { StopFire(); }
 
 private:
     void ApplySettings();
