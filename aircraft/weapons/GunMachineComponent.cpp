@@ -29,6 +29,7 @@ Upgrades::FireUpgrade* SceneFireUpgrade() {
 }
 
 bool AmmoInfinityLaunch() {
+    if (!Menu::Settings::GameLoadParams::HasInstance()) return false;
     const auto& modifiers = Menu::Settings::GameLoadParams::Settings().Modifiers();
     return modifiers.IsInitialized() && modifiers.Item(::Game::Params::GameModifierTypes::AmmoInfinity);
 }

@@ -25,6 +25,7 @@ bool AirplaneCrashed() {
 }
 
 bool AmmoInfinityLaunch() {
+    if (!Menu::Settings::GameLoadParams::HasInstance()) return false;
     const auto& modifiers = Menu::Settings::GameLoadParams::Settings().Modifiers();
     return modifiers.IsInitialized() && modifiers.Item(::Game::Params::GameModifierTypes::AmmoInfinity);
 }

@@ -7,8 +7,9 @@
 namespace Game::Airplane::Weapons::detail {
 
 bool IsHardmodeLaunch() {
-    return Menu::Settings::GameLoadParams::Settings().GetStoryMode().GetCompanyMode() ==
-           ::Game::Params::CompanyMode::Hardmode;
+    return Menu::Settings::GameLoadParams::HasInstance() &&
+           Menu::Settings::GameLoadParams::Settings().GetStoryMode().GetCompanyMode() ==
+               ::Game::Params::CompanyMode::Hardmode;
 }
 
 void SetLine(const engine::Ref<engine::LineRenderer>& line, glm::vec2 start, glm::vec2 end) {
