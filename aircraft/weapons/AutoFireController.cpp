@@ -38,10 +38,13 @@ void AutoFireController::Start() { StartCoroutine(DetectWhenInitialized()); }
 
 engine::Routine AutoFireController::DetectWhenInitialized() {
     const engine::Ref<AutoFireController> self(this);
-    co_await engine::WaitUntil([self] {
+    // A named awaitable: a temporary holding a handle inside the co_await expression is destroyed twice by the
+    // compiler we build with.
+    auto wait = engine::WaitUntil([self] {
         const auto* gun = self.Get();
         return gun && gun->IsInitialized();
     });
+    co_await wait;
     InvokeRepeating("Detect", 0.0f, 0.02f);
 }
 

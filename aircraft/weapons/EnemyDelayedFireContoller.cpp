@@ -32,10 +32,13 @@ void EnemyDelayedFireContoller::Start() { StartCoroutine(FireWhenOrdered()); }
 
 engine::Routine EnemyDelayedFireContoller::FireWhenOrdered() {
     const engine::Ref<EnemyDelayedFireContoller> self(this);
-    co_await engine::WaitUntil([self] {
+    // A named awaitable: a temporary holding a handle inside the co_await expression is destroyed twice by the
+    // compiler we build with.
+    auto wait = engine::WaitUntil([self] {
         const auto* gun = self.Get();
         return gun && gun->IsReady();
     });
+    co_await wait;
     StartFire();
 }
 
