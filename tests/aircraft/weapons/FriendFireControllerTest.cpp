@@ -61,7 +61,9 @@ TEST_F(FriendFire, OneShotHitsTheFirstColliderOnItsLayersAtDepthZeroWithTheFullD
         ASSERT_TRUE(shooter->IsReady());
         EXPECT_EQ(shooter->BulletLayerMask(), (1 << 8) | (1 << 9) | (1 << 16));
         shooter->Fire();
-        if (auto* armor = target->GetComponent<ISimpleArmor>()) EXPECT_EQ(armor->Hp(), c.damaged ? 90 : 100);
+        if (auto* armor = target->GetComponent<ISimpleArmor>()) {
+            EXPECT_EQ(armor->Hp(), c.damaged ? 90 : 100);
+        }
         EXPECT_EQ(Sparks(target), c.tracerEnd < 20.0f ? 1 : 0);
         EXPECT_NEAR(TracerEnd(*shooter), c.tracerEnd, 1e-4f);
         EXPECT_EQ(shooter->LastHit().Layer, 0);
