@@ -40,6 +40,14 @@
 #include "aircraft/flight/UiWingInput.h"
 #include "aircraft/flight/WingController.h"
 #include "aircraft/flight/WingData.h"
+#include "aircraft/weapons/AntiaircraftFireContoller.h"
+#include "aircraft/weapons/AutoFireController.h"
+#include "aircraft/weapons/DelayedAudioEnabler.h"
+#include "aircraft/weapons/EnemyDelayedFireContoller.h"
+#include "aircraft/weapons/EnemyFireController.h"
+#include "aircraft/weapons/FriendFireController.h"
+#include "aircraft/weapons/GunMachineComponent.h"
+#include "aircraft/weapons/PairGunMachineComponents.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "foundation/RegisterComponents.h"
@@ -62,6 +70,10 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<WingData, WingController, StatickWingsController, AdvancedWingsController,
                                    UiWingInput, BotWingInput, RigidbodyForcer>();
     engine::RegisterComponentTypes<Game::Boosters::ReactiveForceBooster, Game::Boosters::BoostersController>();
+    using namespace Game::Airplane::Weapons;
+    engine::RegisterComponentTypes<GunMachineComponent, PairGunMachineComponents, FriendFireController,
+                                   AntiaircraftFireContoller, EnemyFireController, EnemyDelayedFireContoller,
+                                   AutoFireController, DelayedAudioEnabler>();
     using namespace Game::Airplane::Controls::Controllers;
     engine::RegisterComponentTypes<MainAirplaneController, MainAirplaneControlHelper, ResetStateController>();
     engine::RegisterComponentTypes<SimpleAirplaneController, EnemyAirplaneController, SimpleAirplaneControlHelper,
