@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "aircraft/controllers/IBotFireController.h"
 #include "aircraft/controllers/MainAirplaneController.h"
+#include "aircraft/weapons/AutoFireController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -23,11 +23,9 @@ void EnemyAirplaneController::Initialize(const SimpleAirplaneSettings& settings,
     SimpleAirplaneController::Initialize(settings);
 }
 
-IBotFireController* EnemyAirplaneController::FireController() {
-    if (auto* gun = dynamic_cast<IBotFireController*>(fireController.Get())) return gun;
-    auto* found = GetComponentInChildren<IBotFireController>(true);
-    if (found) fireController = dynamic_cast<engine::Component*>(found);
-    return found;
+Weapons::AutoFireController* EnemyAirplaneController::FireController() {
+    if (!fireController.Get()) fireController = GetComponentInChildren<Weapons::AutoFireController>(true);
+    return fireController.Get();
 }
 
 engine::GameObject* EnemyAirplaneController::Player() const { return _mainAirplaneTransform.Get(); }

@@ -13,9 +13,11 @@ namespace engine {
 class GameObject;
 }
 
-namespace Game::Airplane::Controls::Controllers {
+namespace Game::Airplane::Weapons {
+class AutoFireController;
+}
 
-class IBotFireController;
+namespace Game::Airplane::Controls::Controllers {
 
 class EnemyAirplaneController : public SimpleAirplaneController {
 public:
@@ -47,11 +49,11 @@ protected:
     void InitializeInternal() override;
 
 private:
-    IBotFireController* FireController();
+    Weapons::AutoFireController* FireController();
     engine::GameObject* Player() const;
 
     // Designer field: the automatic gun (looked up in the children when not set).
-    engine::Ref<engine::Component> fireController;
+    engine::Ref<Weapons::AutoFireController> fireController;
 
     engine::Ref<engine::GameObject> _mainAirplaneTransform;
     float _destroyDeltaX = 0.0f;

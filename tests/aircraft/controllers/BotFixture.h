@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "aircraft/controllers/IBaseTextureController.h"
-#include "aircraft/controllers/IBotFireController.h"
 #include "aircraft/controllers/IFxManager.h"
 #include "aircraft/controllers/MainAirplaneControlHelper.h"
 #include "aircraft/controllers/MainAirplaneController.h"
@@ -42,14 +41,8 @@ public:
     void Invoke(Controllers::FX_Types type, EffectCreated) override { invoked.push_back(type); }
 };
 
-class StubGun : public engine::Behaviour, public Controllers::IBotFireController {
-public:
-    int initialized = 0;
-    void Initialize() override { ++initialized; }
-};
-
 /// A bot whose hub expects `armors` armor and `parts` damage-model reports (no icons). Height keeper: band 100..200,
-/// a new target every 5 s, start speed 20, engineKoeff 2, steering 50. Armor: 100 hit points, every shot lands.
+/// a new target every 5 s, start speed 20, engineKoeff 2, steering 50. Armor: 100 hit points, every shot lands. Its gun sees layer 10 only.
 inline std::string BotTemplate(const std::string& controller, int armors = 1, int parts = 1) {
     return R"({"name": "Bot", "components": [
   {"type": "engine::Rigidbody2D", "bodyType": "Dynamic", "useAutoMass": false, "mass": 2, "angularDrag": 1},
@@ -65,7 +58,10 @@ inline std::string BotTemplate(const std::string& controller, int armors = 1, in
  ],
  "children": [{"name": "Hull", "components": [
   {"type": "engine::BoxCollider2D", "isTrigger": true, "density": 0.001, "size": [2, 0.5]},
-  {"type": "Game::Fight::Armor::SimpleArmorController", "hp": 100, "_hitChance": 1, "_deathChance": 1}]}]})";
+  {"type": "Game::Fight::Armor::SimpleArmorController", "hp": 100, "_hitChance": 1, "_deathChance": 1}]},
+  {"name": "Gun", "transform": {"position": [1.2, 0]}, "components": [
+  {"type": "Game::Airplane::Weapons::AutoFireController", "damage": 3, "hitLength": 12, "minAngle": -3,
+   "maxAngle": 3, "bulletLayerMask": 1024}]}]})";
 }
 
 class BotFixture : public testing_support::EngineFixture {

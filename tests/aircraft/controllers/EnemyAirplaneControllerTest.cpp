@@ -4,6 +4,7 @@
 
 #include "aircraft/armor/SimpleArmorController.h"
 #include "aircraft/controllers/SimpleAirplaneControlHelper.h"
+#include "aircraft/weapons/AutoFireController.h"
 #include "engine/core/Transform.h"
 #include "tests/aircraft/controllers/BotFixture.h"
 
@@ -16,19 +17,20 @@ public:
     /// An enemy at (x, 150) against a player at x 0, with its gun.
     EnemyAirplaneController* Enemy(float x, float destroyDeltaX = 40.0f, float signalDeltaX = -1000.0f) {
         auto* bot = Spawn("Bots/Enemy");
-        gun = Make("Gun", bot)->AddComponent<bots_test::StubGun>();
+        gun = bot->GetComponentInChildren<Game::Airplane::Weapons::AutoFireController>();
         auto* enemy = bot->GetComponent<EnemyAirplaneController>();
         enemy->Initialize({SimpleAirplaneTypes::Enemy, {x, 150.0f}}, destroyDeltaX, signalDeltaX, [this] { ++signals; });
         return enemy;
     }
     int signals = 0;
-    bots_test::StubGun* gun = nullptr;
+    Game::Airplane::Weapons::AutoFireController* gun = nullptr;
 };
 
 TEST_F(EnemyAirplaneControllerTest, PlacementSetsUpTheGunAndStartsTheChecks) {
     MakePlayer(0.0f);
     auto* enemy = Enemy(300.0f);
-    EXPECT_EQ(gun->initialized, 1);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_TRUE(gun->IsInitialized());
     Step();
     EXPECT_TRUE(enemy->IsInvoking("CheckForDestroyUpdate"));
     EXPECT_TRUE(enemy->IsInvoking("CheckSignalUpdate"));
