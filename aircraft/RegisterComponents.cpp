@@ -32,6 +32,7 @@
 #include "aircraft/controllers/SimpleAirplaneControlHelper.h"
 #include "aircraft/controllers/SimpleAirplaneController.h"
 #include "aircraft/controllers/TutorAirplaneController.h"
+#include "aircraft/controllers/TutorFlightPath.h"
 #include "aircraft/controllers/TutorStateHandler.h"
 #include "aircraft/flight/AdvancedWingsController.h"
 #include "aircraft/flight/BotWingInput.h"
@@ -77,7 +78,8 @@ void RegisterComponents() {
     using namespace Game::Airplane::Controls::Controllers;
     engine::RegisterComponentTypes<MainAirplaneController, MainAirplaneControlHelper, ResetStateController>();
     engine::RegisterComponentTypes<SimpleAirplaneController, EnemyAirplaneController, SimpleAirplaneControlHelper,
-                                   Game::Airplane::Components::SimpleComponent, TutorAirplaneController>();
+                                   Game::Airplane::Components::SimpleComponent, TutorAirplaneController,
+                                   TutorFlightPath>();
     engine::RegisterStateBehaviours<TutorStateHandler>();
 }
 
