@@ -25,15 +25,17 @@ constexpr int kBulletsAndExplosionsLayer = 16;
 
 void BombDmgController::Awake() {
     _collider = engine::Ref<engine::CircleCollider2D>(GetComponent<engine::CircleCollider2D>());
-    if (!(lifetime > 0.0f) || !std::isfinite(lifetime))
-        engine::Log::Error("Explosion area " + Path() + ": a lifetime of " + std::to_string(lifetime) +
-                           " s never ends; the area stays");
 }
 
 void BombDmgController::OnEnable() {
     // The area lives from its burst on; the switched-off copy carried by a bomb waits.
-    if (removalScheduled_ || !(lifetime > 0.0f) || !std::isfinite(lifetime)) return;
+    if (removalScheduled_) return;
     removalScheduled_ = true;
+    if (!(lifetime > 0.0f) || !std::isfinite(lifetime)) {
+        engine::Log::Error("Explosion area " + Path() + ": a lifetime of " + std::to_string(lifetime) +
+                           " s never ends; the area stays");
+        return;
+    }
     engine::Runtime::Current().Destroy(&gameObject(), lifetime);
 }
 

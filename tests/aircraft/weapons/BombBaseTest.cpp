@@ -66,8 +66,12 @@ public:
 };
 
 TEST_F(BombBaseTest, PlacedBelowTheAirplaneItNosesDownToNinetyAndArmsAfterSixTenths) {
+    LoadProgress();
+    auto& statistics = Settings::MainSettingsManager::GameSettings().statistics;
+    const auto dropped = statistics.BombsDropped();
     BombBase* bomb = Drop(180.0f);
     Step();
+    EXPECT_EQ(statistics.BombsDropped(), dropped + 1);
     EXPECT_EQ(&bomb->transform().parent()->gameObject(), airplane);
     EXPECT_NEAR(bomb->transform().position().y, 18.0f, 0.05f);
     EXPECT_NEAR(bomb->GetComponent<engine::Rigidbody2D>()->velocity().x, 10.0f, 1e-3f);
