@@ -26,6 +26,10 @@ TEST(Physics2DSettingsTest, TheProjectFileNamesTheGamesLayers) {
     // The detector must meet the control points' triggers, and water the water sensor.
     EXPECT_TRUE(s.LayersCollide(19, 0));
     EXPECT_TRUE(s.LayersCollide(4, 4));
+    // Water meets only the water sensor: the airplane's other parts, targets and areas pass it by.
+    for (int layer : {0, 8, 9, 10, 16, 19}) EXPECT_FALSE(s.LayersCollide(4, layer)) << layer;
+    EXPECT_TRUE(s.LayersCollide(10, 9));
+    EXPECT_TRUE(s.LayersCollide(16, 10));
     // Crash sensors read the friction of colliders that carry no material.
     EXPECT_FLOAT_EQ(s.defaultMaterial.friction, 0.4f);
     EXPECT_FLOAT_EQ(s.defaultMaterial.bounciness, 0.0f);
