@@ -114,8 +114,10 @@ TEST_F(CrashSensor, TheFrictionAndTheLiveDifficultyScaleTheContact) {
     EXPECT_FLOAT_EQ(sensor->ContactMultiplier(), 0.2f);
     Contact(sensor, 400.0f);  // 0.2 x 400 / 1.5 = 53.3: stage 1, not the critical one
     EXPECT_EQ(damageTexts, (std::vector<std::string>{"Scratch", "Dent"}));
-    difficulty.SetType(Game::Params::DifficultyType::Normal);
+    // A stored level the game does not know counts as Normal, with an error.
+    difficulty.SetType(static_cast<Game::Params::DifficultyType>(5));
     EXPECT_FLOAT_EQ(sensor->ContactMultiplier(), 1.0f);
+    EXPECT_TRUE(log->Contains(engine::LogType::Error, "Unknown difficulty 5"));
 
     // A removed sensor stops following the setting.
     runtime->Destroy(&sensor->gameObject());

@@ -124,5 +124,17 @@ TEST_F(BombBaseTest, ContactsBeforeArmingAndWithBombsAreIgnoredTheFirstArmedCont
     }
 }
 
+TEST_F(BombBaseTest, AsTheAirplanesChildItStillFallsOnItsOwn) {
+    BombBase* bomb = Drop(90.0f);
+    auto* own = bomb->GetComponent<engine::Rigidbody2D>();
+    own->set_gravityScale(1.0f);
+    Step();
+    const float x0 = bomb->transform().position().x;
+    body->set_velocity({40.0f, 0.0f});  // the airplane speeds away
+    Advance(1.0f);
+    EXPECT_NEAR(bomb->transform().position().x - x0, 10.0f, 0.3f) << "the speed it took when dropped";
+    EXPECT_LT(bomb->transform().position().y, 18.0f - 4.0f);
+}
+
 }  // namespace
 }  // namespace aircraft_test
