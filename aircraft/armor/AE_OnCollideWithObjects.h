@@ -5,7 +5,7 @@
 // (the multiplier follows the player's difficulty live, the friction is the sensor collider's) applies the
 // strongest stage whose `delta` it reaches. Each stage applies at most once, none after the last (critical) one,
 // until a repair. An applied stage shows its text, effects and template and, with `b_disableCollider`, switches the
-// sensor off. The part armor's destruction (`Destroy`) shows the critical stage when no stage applied before.
+// sensor off. The destruction of its part's armor (`Destroy`) shows the critical stage when no stage applied before.
 //
 // A sensor without stages is an error at start naming it and then does nothing; a collider without a physics
 // material takes the project's default (friction 0.4), with a warning.
