@@ -1,5 +1,5 @@
 #pragma once
-// An aim provider: a point a flak gun aims at (the air-defence sight, an intercept prediction, a lead point).
+// An aim-point provider for guns and flak: the point they turn to and fire at.
 #include <glm/vec3.hpp>
 
 namespace Game::Airplane::Weapons {
@@ -7,7 +7,7 @@ namespace Game::Airplane::Weapons {
 class ITakeAim {
 public:
     virtual ~ITakeAim() = default;
-    /// The aim point, world units.
+    /// The aim point (world).
     virtual glm::vec3 position() const = 0;
     /// Recomputes the aim point.
     virtual void SetPosition() = 0;
