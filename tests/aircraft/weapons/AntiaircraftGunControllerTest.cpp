@@ -7,7 +7,7 @@
 #include "aircraft/weapons/ITakeAim.h"
 #include "aircraft/weapons/WeaponSources.h"
 #include "engine/platform/Random.h"
-#include "tests/aircraft/weapons/WeaponsFixture.h"
+#include "tests/aircraft/weapons/OrdnanceFixture.h"
 
 namespace aircraft_test {
 namespace {
@@ -24,10 +24,10 @@ public:
     void SetPosition() override {}
 };
 
-class AntiaircraftGunControllerTest : public WeaponsFixture {
+class AntiaircraftGunControllerTest : public OrdnanceFixture {
 public:
     void SetUp() override {
-        WeaponsFixture::SetUp();
+        OrdnanceFixture::SetUp();
         WriteTemplate("Weapons/TestShell", R"({"name": "TestShell", "active": false,
             "transform": {"scale": [1, 1, 2]},
             "components": [{"type": "Game::Airplane::Weapons::AntiaircraftMissileController"}]})");

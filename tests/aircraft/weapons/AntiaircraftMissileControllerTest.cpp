@@ -7,7 +7,7 @@
 #include "aircraft/weapons/AntiaircraftMissileController.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "tests/aircraft/weapons/WeaponsFixture.h"
+#include "tests/aircraft/weapons/OrdnanceFixture.h"
 
 namespace aircraft_test {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using Game::Airplane::Weapons::AntiaircraftMissileController;
 using Game::Airplane::Weapons::MissileData;
 
-class AntiaircraftMissileControllerTest : public WeaponsFixture {
+class AntiaircraftMissileControllerTest : public OrdnanceFixture {
 public:
     struct Shell {
         AntiaircraftMissileController* controller;

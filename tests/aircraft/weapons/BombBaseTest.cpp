@@ -3,7 +3,7 @@
 #include "aircraft/weapons/BombBase.h"
 #include "aircraft/weapons/BombController.h"
 #include "aircraft/weapons/BombDmgController.h"
-#include "tests/aircraft/weapons/WeaponsFixture.h"
+#include "tests/aircraft/weapons/OrdnanceFixture.h"
 
 namespace aircraft_test {
 namespace {
@@ -22,10 +22,10 @@ TEST(BombBaseMath, NoseDownSteps) {
     }
 }
 
-class BombBaseTest : public WeaponsFixture {
+class BombBaseTest : public OrdnanceFixture {
 public:
     void SetUp() override {
-        WeaponsFixture::SetUp();
+        OrdnanceFixture::SetUp();
         auto* holder = Make("Bombs");
         controller = holder->AddComponent<BombController>();
         burst = Make("Burst", holder);

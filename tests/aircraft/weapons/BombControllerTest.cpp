@@ -5,7 +5,7 @@
 #include "aircraft/components/PilotComponent.h"
 #include "aircraft/weapons/BombController.h"
 #include "aircraft/weapons/WeaponSources.h"
-#include "tests/aircraft/weapons/WeaponsFixture.h"
+#include "tests/aircraft/weapons/OrdnanceFixture.h"
 
 namespace aircraft_test {
 namespace {
@@ -16,10 +16,10 @@ using Game::Airplane::Weapons::BombController;
 using Game::Airplane::Weapons::BombTypes;
 using Game::Airplane::Weapons::WeaponSources;
 
-class BombControllerTest : public WeaponsFixture {
+class BombControllerTest : public OrdnanceFixture {
 public:
     void SetUp() override {
-        WeaponsFixture::SetUp();
+        OrdnanceFixture::SetUp();
         holder = Make("Bombs");
         controller = holder->AddComponent<BombController>();
         for (int kind = 0; kind < 6; ++kind) {

@@ -2,7 +2,7 @@
 // `LuckyOne` once per area, what it overlaps when switched on, and its removal when its lifetime ends.
 #include "aircraft/armor/EnemyArmorController.h"
 #include "aircraft/weapons/BombDmgController.h"
-#include "tests/aircraft/weapons/WeaponsFixture.h"
+#include "tests/aircraft/weapons/OrdnanceFixture.h"
 
 namespace aircraft_test {
 namespace {
@@ -11,7 +11,7 @@ using Game::Airplane::Weapons::BombDmgController;
 using Game::Fight::Armor::EnemyArmorController;
 using Settings::Game::Models::AchievementTypes;
 
-class BombDmgControllerTest : public WeaponsFixture {
+class BombDmgControllerTest : public OrdnanceFixture {
 public:
     /// A switched-off area of radius 4 at the origin with `fields`.
     BombDmgController* Area(const std::string& fields, const std::string& name = "Area") {

@@ -3,7 +3,7 @@
 
 #include "aircraft/weapons/MarkedObjectMovement.h"
 #include "engine/math/Mathf.h"
-#include "tests/aircraft/weapons/WeaponsFixture.h"
+#include "tests/aircraft/weapons/OrdnanceFixture.h"
 
 namespace aircraft_test {
 namespace {
@@ -24,7 +24,7 @@ TEST(MarkedObjectMovementMath, TurnStepIsClampedBothWays) {
     }
 }
 
-class MarkedObjectMovementTest : public WeaponsFixture {};
+class MarkedObjectMovementTest : public OrdnanceFixture {};
 
 TEST_F(MarkedObjectMovementTest, WaitsForTheAirplaneThenTurnsAtMostClampPerTick) {
     airplane->transform().set_position({0.0f, 100.0f, 0.0f});

@@ -3,17 +3,17 @@
 #include "aircraft/weapons/BombController.h"
 #include "aircraft/weapons/Rocket.h"
 #include "engine/math/Mathf.h"
-#include "tests/aircraft/weapons/WeaponsFixture.h"
+#include "tests/aircraft/weapons/OrdnanceFixture.h"
 
 namespace aircraft_test {
 namespace {
 
 using Game::Airplane::Weapons::Rocket;
 
-class RocketTest : public WeaponsFixture {
+class RocketTest : public OrdnanceFixture {
 public:
     void SetUp() override {
-        WeaponsFixture::SetUp();
+        OrdnanceFixture::SetUp();
         airplane->transform().set_position({0.0f, 30.0f, 0.0f});
         airplane->transform().set_eulerAngles({0.0f, 0.0f, 20.0f});
         body->set_velocity({15.0f, 0.0f});

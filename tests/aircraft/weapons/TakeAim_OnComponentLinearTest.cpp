@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "aircraft/weapons/TakeAim_OnComponentLinear.h"
-#include "tests/aircraft/weapons/WeaponsFixture.h"
+#include "tests/aircraft/weapons/OrdnanceFixture.h"
 
 namespace aircraft_test {
 namespace {
@@ -55,7 +55,7 @@ TEST(TakeAimOnComponentLinearMath, TheLeadMeetsTheShellAtItsSpeed) {
     EXPECT_NEAR(std::hypot(point.x, below) / tau, 55.0f, 0.05f);
 }
 
-class TakeAimOnComponentLinearTest : public WeaponsFixture {};
+class TakeAimOnComponentLinearTest : public OrdnanceFixture {};
 
 TEST_F(TakeAimOnComponentLinearTest, WithoutAnAirplaneTheOriginAndWhenSlowTheAirplane) {
     Controllers::PlayerAirplane::SetHub([]() -> Controllers::IPlayerAirplaneHub* { return nullptr; });

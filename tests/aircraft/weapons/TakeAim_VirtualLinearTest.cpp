@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "aircraft/weapons/TakeAim_VirtualLinear.h"
-#include "tests/aircraft/weapons/WeaponsFixture.h"
+#include "tests/aircraft/weapons/OrdnanceFixture.h"
 
 namespace aircraft_test {
 namespace {
@@ -38,7 +38,7 @@ TEST(TakeAimVirtualLinearMath, LeadTable) {
     }
 }
 
-class TakeAimVirtualLinearTest : public WeaponsFixture {
+class TakeAimVirtualLinearTest : public OrdnanceFixture {
 public:
     TakeAim_VirtualLinear* Provider(const std::string& name) {
         auto* object = Make(name);

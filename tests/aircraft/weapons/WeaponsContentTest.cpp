@@ -26,7 +26,7 @@
 #include "aircraft/weapons/WeaponSources.h"
 #include "engine/scene/AssetFolder.h"
 #include "foundation/common/SelfDestroyBehaviour.h"
-#include "tests/aircraft/weapons/WeaponsFixture.h"
+#include "tests/aircraft/weapons/OrdnanceFixture.h"
 
 namespace aircraft_test {
 namespace {
@@ -36,10 +36,10 @@ using namespace Game::Airplane::Weapons;
 
 fs::path Assets() { return fs::path(WINGLINE_SOURCE_DIR) / "assets"; }
 
-class WeaponsContent : public WeaponsFixture {
+class WeaponsContent : public OrdnanceFixture {
 public:
     void SetUp() override {
-        WeaponsFixture::SetUp();
+        OrdnanceFixture::SetUp();
         engine::AssetFolder::SetRoot(Assets().string());
         engine::Resources::ClearCache();
     }

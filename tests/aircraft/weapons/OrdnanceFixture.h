@@ -1,5 +1,5 @@
 #pragma once
-// Shared set-up of the weapons tests: the player airplane with a body (gravity off, so it keeps the velocity a test
+// Shared set-up of the flak, bomb and rocket tests: the player airplane with a body (gravity off, so it keeps the velocity a test
 // gives it), a living pilot, designer fields read from JSON text, and the achievements unlocked.
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 
 namespace aircraft_test {
 
-class WeaponsFixture : public AirplaneFixture {
+class OrdnanceFixture : public AirplaneFixture {
 public:
     void SetUp() override {
         AirplaneFixture::SetUp();
