@@ -5,6 +5,7 @@
 #include "aircraft/weapons/AntiaircraftGunController.h"
 #include "aircraft/weapons/AntiaircraftMissileController.h"
 #include "aircraft/weapons/ITakeAim.h"
+#include "aircraft/weapons/TakeAim_AimPointer.h"
 #include "aircraft/weapons/WeaponSources.h"
 #include "engine/platform/Random.h"
 #include "tests/aircraft/weapons/OrdnanceFixture.h"
@@ -122,6 +123,21 @@ TEST_F(AntiaircraftGunControllerTest, ATrackingGunAimsAtItsProviderAndTurnsItsBa
     EXPECT_NEAR(shells[0]->missileInfo().Angle, expected, 1e-3f);
     EXPECT_NEAR(shells[0]->missileInfo().Length, 50.0f, 1e-3f);
     EXPECT_EQ(gun->takeAim(), aim);
+}
+
+TEST_F(AntiaircraftGunControllerTest, TheAirDefenceSightIsAnAimProvider) {
+    auto* gun = Gun(R"({"_b_trackTarget": true, "shootOnStart": false, "dispersionLength": [0, 0],
+                        "dispersionAngle": [0, 0]})");
+    gun->gameObject().AddComponent<Game::Airplane::Weapons::TakeAim_AimPointer>();
+    Step();
+    gun->InvFire();  // no sight: the origin, where the gun stands
+    WeaponSources::SetAimPointer([] { return glm::vec3(-20.0f, 20.0f, 0.0f); });
+    gun->InvFire();
+    const auto shells = Shells(gun);
+    ASSERT_EQ(shells.size(), 2u);
+    EXPECT_FLOAT_EQ(shells[0]->missileInfo().Length, 0.0f);
+    EXPECT_NEAR(shells[1]->missileInfo().Angle, 135.0f, 1e-3f);
+    EXPECT_NEAR(shells[1]->missileInfo().Length, std::sqrt(800.0f), 1e-3f);
 }
 
 TEST_F(AntiaircraftGunControllerTest, WithoutAShellTheGunSaysSoAndNeverFires) {
