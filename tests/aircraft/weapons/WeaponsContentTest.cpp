@@ -4,7 +4,8 @@
 // - the bomb controller holds a bomb and a burst for every bomb kind, the bombs tagged "Bomb" with their area;
 // - every explosion area is a circle trigger on a dynamic body without gravity (so it sees static targets) and
 //   has a lifetime; every burst, sound and muzzle effect removes itself;
-// - ground targets sit on the enemy side's layer with a kind and a kill score; water is on layer 4;
+// - ground targets sit on the enemy side's layer with a kind and a kill score; a flak gun is not turned (an order's
+//   angle is measured from the gun's x axis, the shell flies from the world's); water is on layer 4;
 // - every tag an object carries is one of the project's tags.
 #include <gtest/gtest.h>
 
@@ -124,6 +125,7 @@ TEST_F(WeaponsContent, ShellsBombsAreasTargetsWaterAndTagsKeepTheRules) {
         EXPECT_GT(armor->Hp(), 0);
         if (const auto* gun = target->root().GetComponent<AntiaircraftGunController>()) {
             EXPECT_NE(target->root().FindChild("Pivot"), nullptr);
+            EXPECT_NEAR(target->root().transform().eulerAngles().z, 0.0f, 1e-3f);
             EXPECT_FALSE(gun->missileName.empty());
             if (gun->_b_trackTarget) {
                 EXPECT_NE(target->root().GetComponent<ITakeAim>(), nullptr) << "a tracking gun needs its provider";
