@@ -1,5 +1,5 @@
-// What the airplane templates must hold for the parts to work together, checked over every template in assets/
-// and shown, one rule at a time, on the fixture templates of tests/aircraft/fixtures:
+// What the airplane templates must hold for their parts to work together, checked over every airplane template in
+// assets/ and shown, one rule at a time, on the fixture templates of tests/aircraft/fixtures:
 // - engines are created in tag order (the fire loop finds a burning engine by its creation position in the
 //   registry that the wiring sorts by tag, so the two orders must agree);
 // - one propeller animator per propeller, in the order of the propeller registry (sorted by tag), each on its
@@ -109,7 +109,9 @@ TEST_F(AirplaneContentTest, EveryTemplateInTheAssetsKeepsTheRules) {
     const fs::path assets = fs::path(WINGLINE_SOURCE_DIR) / "assets";
     engine::AssetFolder::SetRoot(assets.string());
     std::size_t checked = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(assets / "resources")) {
+    // The airplane templates and their parts; other templates (UI, damage models) name components of the modules
+    // above this one and carry no parts.
+    for (const auto& entry : fs::recursive_directory_iterator(assets / "resources" / "Airplanes")) {
         if (entry.path().extension() != ".json") continue;
         const std::string path =
             fs::relative(entry.path(), assets / "resources").replace_extension().generic_string();
