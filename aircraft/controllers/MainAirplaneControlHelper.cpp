@@ -63,7 +63,11 @@ T* Cached(engine::Ref<T>& slot) {
 
 bool IsSurfacePlate(Params::AirplaneTagName tag) { return static_cast<std::int32_t>(tag) < 0; }
 
-std::string TagText(Params::AirplaneTagName tag) { return std::to_string(static_cast<std::int32_t>(tag)); }
+std::string TagText(Params::AirplaneTagName tag) {
+    for (const auto& entry : WlEnumNames(static_cast<Params::AirplaneTagName*>(nullptr)))
+        if (entry.value == static_cast<std::int64_t>(tag)) return entry.name;
+    return std::to_string(static_cast<std::int32_t>(tag));
+}
 
 /// Every active armor icon of the loaded scenes, in hierarchy order.
 std::vector<IArmorIcon*> ActiveIcons() {
@@ -237,7 +241,8 @@ bool MainAirplaneControlHelper::Wire() {
         if (tag == Params::AirplaneTagName::Null) continue;
 
         auto iconIt = std::find_if(icons.begin(), icons.end(), [tag](IArmorIcon* i) { return i->IconTag() == tag; });
-        if (iconIt == icons.end()) return fail("no armor icon shows the armor " + armor->Path() + " (tag " + TagText(tag) + ")");
+        if (iconIt == icons.end())
+            return fail("no armor icon shows the armor " + armor->Path() + " (tag " + TagText(tag) + ")");
         IArmorIcon* icon = *iconIt;
 
         if (IsSurfacePlate(tag)) {
@@ -258,7 +263,8 @@ bool MainAirplaneControlHelper::Wire() {
 
         auto partIt = std::find_if(parts.begin(), parts.end(),
                                    [tag](Components::BaseComponent* p) { return p->ComponentTag() == tag; });
-        if (partIt == parts.end()) return fail("no part carries the tag of the armor " + armor->Path() + " (tag " + TagText(tag) + ")");
+        if (partIt == parts.end())
+            return fail("no part carries the tag of the armor " + armor->Path() + " (tag " + TagText(tag) + ")");
         Components::BaseComponent* part = *partIt;
         if (part->UseThisComponent()) {
             part->RequestHp([armorRef](std::int32_t hp) {
