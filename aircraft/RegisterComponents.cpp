@@ -47,6 +47,14 @@
 #include "aircraft/weapons/TakeAim_AimPointer.h"
 #include "aircraft/weapons/TakeAim_OnComponentLinear.h"
 #include "aircraft/weapons/TakeAim_VirtualLinear.h"
+#include "aircraft/weapons/AntiaircraftFireContoller.h"
+#include "aircraft/weapons/AutoFireController.h"
+#include "aircraft/weapons/DelayedAudioEnabler.h"
+#include "aircraft/weapons/EnemyDelayedFireContoller.h"
+#include "aircraft/weapons/EnemyFireController.h"
+#include "aircraft/weapons/FriendFireController.h"
+#include "aircraft/weapons/GunMachineComponent.h"
+#include "aircraft/weapons/PairGunMachineComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "foundation/RegisterComponents.h"
 
@@ -69,12 +77,15 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<WingData, WingController, StatickWingsController, AdvancedWingsController,
                                    UiWingInput, RigidbodyForcer>();
     engine::RegisterComponentTypes<Game::Boosters::ReactiveForceBooster, Game::Boosters::BoostersController>();
-    using namespace Game::Airplane::Controls::Controllers;
-    engine::RegisterComponentTypes<MainAirplaneController, MainAirplaneControlHelper, ResetStateController>();
     using namespace Game::Airplane::Weapons;
+    engine::RegisterComponentTypes<GunMachineComponent, PairGunMachineComponents, FriendFireController,
+                                   AntiaircraftFireContoller, EnemyFireController, EnemyDelayedFireContoller,
+                                   AutoFireController, DelayedAudioEnabler>();
     engine::RegisterComponentTypes<AntiaircraftGunController, AntiaircraftMissileController, TakeAim_AimPointer,
                                    TakeAim_OnComponentLinear, TakeAim_VirtualLinear, MarkedObjectMovement>();
     engine::RegisterComponentTypes<BombController, BombBase, Bomb25, BombStart, Rocket, BombDmgController>();
+    using namespace Game::Airplane::Controls::Controllers;
+    engine::RegisterComponentTypes<MainAirplaneController, MainAirplaneControlHelper, ResetStateController>();
 }
 
 }  // namespace aircraft
