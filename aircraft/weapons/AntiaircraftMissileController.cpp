@@ -36,11 +36,14 @@ void AntiaircraftMissileController::Initialize(MissileData missileInfo) {
 void AntiaircraftMissileController::Start() { StartCoroutine(CStart()); }
 
 engine::Routine AntiaircraftMissileController::CStart() {
-    if (!isReady_)
-        co_await engine::WaitUntil([self = engine::Ref<AntiaircraftMissileController>(this)] {
+    if (!isReady_) {
+        // A named wait: GCC destroys a capturing lambda written inside the co_await expression twice.
+        auto wait = engine::WaitUntil([self = engine::Ref<AntiaircraftMissileController>(this)] {
             const auto* missile = self.Get();
             return missile && missile->isReady_;
         });
+        co_await wait;
+    }
     InvokeRepeating(kTranslate, 0.0f, kTickSeconds);
     Invoke("Explode", t_hit_);
 }
