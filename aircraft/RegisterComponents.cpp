@@ -1,6 +1,9 @@
 
 #include "aircraft/RegisterComponents.h"
+#include "aircraft/armor/AE_OnCollideWithObjects.h"
 #include "aircraft/armor/ArmorComplexController.h"
+#include "aircraft/armor/DamageEffectEventsCaller.h"
+#include "aircraft/armor/DamageEffectOnTriggerWithWater.h"
 #include "aircraft/armor/EnemyArmorController.h"
 #include "aircraft/armor/FriendArmorController.h"
 #include "aircraft/armor/SimpleArmorController.h"
@@ -41,6 +44,17 @@
 #include "aircraft/flight/UiWingInput.h"
 #include "aircraft/flight/WingController.h"
 #include "aircraft/flight/WingData.h"
+#include "aircraft/weapons/AntiaircraftGunController.h"
+#include "aircraft/weapons/AntiaircraftMissileController.h"
+#include "aircraft/weapons/Bomb25.h"
+#include "aircraft/weapons/BombController.h"
+#include "aircraft/weapons/BombDmgController.h"
+#include "aircraft/weapons/BombStart.h"
+#include "aircraft/weapons/MarkedObjectMovement.h"
+#include "aircraft/weapons/Rocket.h"
+#include "aircraft/weapons/TakeAim_AimPointer.h"
+#include "aircraft/weapons/TakeAim_OnComponentLinear.h"
+#include "aircraft/weapons/TakeAim_VirtualLinear.h"
 #include "aircraft/weapons/AntiaircraftFireContoller.h"
 #include "aircraft/weapons/AutoFireController.h"
 #include "aircraft/weapons/DelayedAudioEnabler.h"
@@ -63,6 +77,7 @@ void RegisterComponents() {
     using namespace Game::Fight::Armor;
     engine::RegisterComponentTypes<FriendArmorController, SimpleArmorController, EnemyArmorController,
                                    ArmorComplexController>();
+    engine::RegisterComponentTypes<AE_OnCollideWithObjects, DamageEffectEventsCaller, DamageEffectOnTriggerWithWater>();
     using namespace Game::Airplane::Components;
     engine::RegisterComponentTypes<EngineComponent, PropellerComponent, FuelTankComponent, EngineSoundValue>();
     engine::RegisterComponentTypes<WingComponent, RudderComponent, ElevatorControlComponent, PilotComponent,
@@ -75,6 +90,9 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<GunMachineComponent, PairGunMachineComponents, FriendFireController,
                                    AntiaircraftFireContoller, EnemyFireController, EnemyDelayedFireContoller,
                                    AutoFireController, DelayedAudioEnabler>();
+    engine::RegisterComponentTypes<AntiaircraftGunController, AntiaircraftMissileController, TakeAim_AimPointer,
+                                   TakeAim_OnComponentLinear, TakeAim_VirtualLinear, MarkedObjectMovement>();
+    engine::RegisterComponentTypes<BombController, BombBase, Bomb25, BombStart, Rocket, BombDmgController>();
     using namespace Game::Airplane::Controls::Controllers;
     engine::RegisterComponentTypes<MainAirplaneController, MainAirplaneControlHelper, ResetStateController>();
     engine::RegisterComponentTypes<SimpleAirplaneController, EnemyAirplaneController, SimpleAirplaneControlHelper,

@@ -1,5 +1,5 @@
 // Cost of one 0.02-s frame of gunfire: the player's airplane firing two gun pairs (two machine guns and two cannons
-// from the part templates, at the BF109's level-0 records) at a line of bots, and five ground guns with pools of four
+// from the gun-part templates, at the BF109's level-0 records) at a line of bots, and five ground guns with pools of four
 // tracers (twenty tracers) firing at the airplane's parts. The frame includes the physics step, the shot ray casts,
 // the hits, sparks and shot sounds (which remove themselves) and the tracer clean-ups.
 //

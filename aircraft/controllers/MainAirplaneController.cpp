@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "aircraft/armor/CrashSources.h"
 #include "aircraft/boosters/ReactiveForceBooster.h"
 #include "aircraft/components/PropellerUpgrade.h"
 #include "aircraft/controllers/FlightDisplay.h"
@@ -26,6 +27,13 @@ constexpr float kReadoutTick = 0.3f;
 void MainAirplaneController::Awake() {
     Core::Singleton<MainAirplaneController>::Awake();
     if (!IsRegisteredInstance()) return;
+    // The crash sensors and damage events sit on the parts' armors, which cannot name this class.
+    Fight::Armor::CrashSources::SetDamageAirplane([] {
+        if (auto* controller = Instance()) controller->DamageAirplane();
+    });
+    Fight::Armor::CrashSources::SetCrashAirplane([] {
+        if (auto* controller = Instance()) controller->CrashAirplane();
+    });
     if (auto* helper = Helper()) helper->Initialize();
 }
 

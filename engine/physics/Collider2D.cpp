@@ -79,14 +79,20 @@ void Collider2D::set_sharedMaterial(AssetRef<PhysicsMaterial2D> material) {
 float Collider2D::friction() const {
     if (sharedMaterial_) return std::max(0.0f, sharedMaterial_->friction);
     if (const Rigidbody2D* rb = body_.Get(); rb && rb->sharedMaterial()) return std::max(0.0f, rb->sharedMaterial()->friction);
-    return PhysicsMaterial2D{}.friction;
+    return (world_ ? *world_ : PhysicsWorld2D::Current()).settings().defaultMaterial.friction;
 }
 
 float Collider2D::bounciness() const {
     if (sharedMaterial_) return std::max(0.0f, sharedMaterial_->bounciness);
     if (const Rigidbody2D* rb = body_.Get(); rb && rb->sharedMaterial())
         return std::max(0.0f, rb->sharedMaterial()->bounciness);
-    return PhysicsMaterial2D{}.bounciness;
+    return (world_ ? *world_ : PhysicsWorld2D::Current()).settings().defaultMaterial.bounciness;
+}
+
+bool Collider2D::usesDefaultMaterial() const {
+    if (sharedMaterial_) return false;
+    const Rigidbody2D* rb = body_.Get();
+    return !(rb && rb->sharedMaterial());
 }
 
 bool Collider2D::OverlapPoint(glm::vec2 point) const {

@@ -47,13 +47,15 @@ public:
     /// kg per square unit; only used by a body with `useAutoMass`.
     float density() const { return density_; }
     void set_density(float value);
-    /// nullptr: the body's material, else the default (friction 0.4, bounciness 0).
+    /// nullptr: the body's material, else the physics settings' default (friction 0.4, bounciness 0).
     const AssetRef<PhysicsMaterial2D>& sharedMaterial() const { return sharedMaterial_; }
     /// Also updates the friction and bounciness of what the collider touches now.
     void set_sharedMaterial(AssetRef<PhysicsMaterial2D> material);
     /// The friction and bounciness in effect (own material, else the body's, else the default).
     float friction() const;
     float bounciness() const;
+    /// True when neither the collider nor its body carries a material (the settings' default applies).
+    bool usesDefaultMaterial() const;
 
     /// The body this collider is a fixture of, or nullptr.
     Rigidbody2D* attachedRigidbody() const { return body_.Get(); }

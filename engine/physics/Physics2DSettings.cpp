@@ -98,6 +98,15 @@ Physics2DSettings Physics2DSettings::FromJson(const nlohmann::json& json, std::s
                 if (!pair.is_array() || pair.size() != 2) Fail(source, where + " must be [layer, layer]");
                 s.SetLayersCollide(ReadLayer(pair[0], source, where), ReadLayer(pair[1], source, where), false);
             }
+        } else if (key == "defaultMaterial") {
+            if (!value.is_object()) Fail(source, "\"defaultMaterial\" must be {\"friction\": f, \"bounciness\": b}");
+            for (const auto& [member, number] : value.items()) {
+                if ((member != "friction" && member != "bounciness") || !number.is_number() ||
+                    number.get<float>() < 0.0f)
+                    Fail(source, "\"defaultMaterial\": \"" + member + "\" must be friction or bounciness, 0 or more");
+                (member == "friction" ? s.defaultMaterial.friction : s.defaultMaterial.bounciness) =
+                    number.get<float>();
+            }
         } else {
             Fail(source, "unknown member \"" + key + "\"");
         }

@@ -9,7 +9,8 @@
 //     "queriesHitTriggers": true,             // queries report trigger colliders
 //     "queriesStartInColliders": true,        // a cast reports a collider containing its origin, at distance 0
 //     "layers": {"0": "Default", "4": "Water"},
-//     "ignoreCollisions": [[19, 0], [4, 9]]   // layer pairs that neither collide nor trigger
+//     "ignoreCollisions": [[19, 0], [4, 9]],  // layer pairs that neither collide nor trigger
+//     "defaultMaterial": {"friction": 0.4, "bounciness": 0}  // for colliders without a material
 //   }
 //
 // Every member is optional; a missing one keeps the default below. Unknown members, layers outside 0..31 and values
@@ -22,6 +23,8 @@
 
 #include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/physics/PhysicsMaterial2D.h"
 
 namespace engine {
 
@@ -37,6 +40,8 @@ struct Physics2DSettings {
     /// Bit j of entry i: layer i collides (and triggers) with layer j. Kept symmetric. All layers by default.
     std::array<std::uint32_t, kLayerCount> collisionMasks{};
     std::array<std::string, kLayerCount> layerNames{};
+    /// The surface of every collider that has no material of its own nor one on its body.
+    PhysicsMaterial2D defaultMaterial{};
 
     Physics2DSettings();
 

@@ -1,5 +1,5 @@
-// What the airplane templates must hold for the parts to work together, checked over every template in assets/
-// and shown, one rule at a time, on the fixture templates of tests/aircraft/fixtures:
+// What the airplane templates must hold for their parts to work together, checked over every airplane template in
+// assets/ and shown, one rule at a time, on the fixture templates of tests/aircraft/fixtures:
 // - engines are created in tag order (the fire loop finds a burning engine by its creation position in the
 //   registry that the wiring sorts by tag, so the two orders must agree);
 // - one propeller animator per propeller, in the order of the propeller registry (sorted by tag), each on its

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "aircraft/armor/CrashSources.h"
 #include "aircraft/controllers/HubSources.h"
 #include "aircraft/flight/FlightParams.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -111,6 +112,14 @@ TEST_F(ControllerTest, ADamagedOrCrashedAirplaneHasNoThrustUntilTheRepair) {
     EXPECT_FLOAT_EQ(controller->AirplaneStateValue(), 1.0f);
     controller->InternalUpdate();
     EXPECT_GT(glm::length(controller->LastThrust()), 0.0f);
+}
+
+TEST_F(ControllerTest, TheArmorsCrashReportsReachTheRegisteredController) {
+    BuildPlayer(9, 9, 9);
+    Game::Fight::Armor::CrashSources::DamageAirplane();
+    EXPECT_EQ(controller->GetAliveStatus(), AliveStatus::Damaged);
+    Game::Fight::Armor::CrashSources::CrashAirplane();
+    EXPECT_EQ(controller->GetAliveStatus(), AliveStatus::Crashed);
 }
 
 TEST_F(ControllerTest, ACrashShowsTheWreckTexture) {

@@ -26,6 +26,13 @@ TEST(Physics2DSettingsTest, TheProjectFileNamesTheGamesLayers) {
     // The detector must meet the control points' triggers, and water the water sensor.
     EXPECT_TRUE(s.LayersCollide(19, 0));
     EXPECT_TRUE(s.LayersCollide(4, 4));
+    // Water meets only the water sensor: the airplane's other parts, targets and areas pass it by.
+    for (int layer : {0, 8, 9, 10, 16, 19}) EXPECT_FALSE(s.LayersCollide(4, layer)) << layer;
+    EXPECT_TRUE(s.LayersCollide(10, 9));
+    EXPECT_TRUE(s.LayersCollide(16, 10));
+    // Crash sensors read the friction of colliders that carry no material.
+    EXPECT_FLOAT_EQ(s.defaultMaterial.friction, 0.4f);
+    EXPECT_FLOAT_EQ(s.defaultMaterial.bounciness, 0.0f);
 }
 
 TEST(Physics2DSettingsTest, BadFilesAreErrorsNamingTheFileAndMember) {
@@ -41,6 +48,9 @@ TEST(Physics2DSettingsTest, BadFilesAreErrorsNamingTheFileAndMember) {
         {R"({"velocityIterations": 0})", "velocityIterations"},
         {R"({"queriesHitTriggers": 1})", "queriesHitTriggers"},
         {R"({"graviti": [0, 1]})", "unknown member \"graviti\""},
+        {R"({"defaultMaterial": 0.4})", "defaultMaterial"},
+        {R"({"defaultMaterial": {"friction": -1}})", "friction"},
+        {R"({"defaultMaterial": {"grip": 1}})", "grip"},
         {R"([1, 2])", "JSON object"},
     };
     for (const auto& c : cases) {
@@ -63,6 +73,33 @@ TEST(Physics2DSettingsTest, IgnoredPairsAreSymmetric) {
     EXPECT_FALSE(s.LayersCollide(9, 19));
     EXPECT_FALSE(s.LayersCollide(4, 4));
     EXPECT_TRUE(s.LayersCollide(19, 10));
+}
+
+class DefaultMaterialTest : public PhysicsTest {};
+
+TEST_F(DefaultMaterialTest, CollidersWithoutAMaterialUseTheSettingsDefault) {
+    auto settings = Physics2DSettings::FromJson(
+        nlohmann::json::parse(R"({"defaultMaterial": {"friction": 0.7, "bounciness": 0.25}})"), "test");
+    engine::Physics2D::Setup(settings);
+    auto* bare = Box("Bare", {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto* own = Box("Own", {5.0f, 0.0f}, {1.0f, 1.0f});
+    auto* byBody = Box("ByBody", {10.0f, 0.0f}, {1.0f, 1.0f});
+    auto material = std::make_shared<engine::PhysicsMaterial2D>();
+    material->friction = 0.1f;
+    own->GetComponent<engine::BoxCollider2D>()->set_sharedMaterial(
+        engine::AssetRef<engine::PhysicsMaterial2D>("Slick", material));
+    byBody->GetComponent<engine::Rigidbody2D>()->set_sharedMaterial(
+        engine::AssetRef<engine::PhysicsMaterial2D>("Slick", material));
+
+    const auto* bareCollider = bare->GetComponent<engine::BoxCollider2D>();
+    EXPECT_TRUE(bareCollider->usesDefaultMaterial());
+    EXPECT_FLOAT_EQ(bareCollider->friction(), 0.7f);
+    EXPECT_FLOAT_EQ(bareCollider->bounciness(), 0.25f);
+    for (auto* o : {own, byBody}) {
+        const auto* collider = o->GetComponent<engine::BoxCollider2D>();
+        EXPECT_FALSE(collider->usesDefaultMaterial()) << o->name();
+        EXPECT_FLOAT_EQ(collider->friction(), 0.1f) << o->name();
+    }
 }
 
 class Physics2DDesignerDataTest : public PhysicsTest {};
