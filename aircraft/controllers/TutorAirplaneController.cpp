@@ -41,7 +41,9 @@ void TutorAirplaneController::Initialize(std::int32_t initialCheckPoint) {
             _stateHandlers.emplace_back(started, finished);
         }
     }
-    StartCoroutine(ShowPointerWhenLoaded());
+    // A second start (a restart at a checkpoint) keeps the one pointer.
+    if (!pointerRequested_) StartCoroutine(ShowPointerWhenLoaded());
+    pointerRequested_ = true;
 }
 
 void TutorAirplaneController::Unsubscribe() {

@@ -76,6 +76,7 @@ private:
     /// One (start, finish) subscription pair per stage behaviour, in the animator's behaviour order.
     std::vector<std::pair<engine::Signal<std::int32_t>::Id, engine::Signal<std::int32_t>::Id>> _stateHandlers;
     engine::Ref<engine::GameObject> pointer_;
+    bool pointerRequested_ = false;
 };
 
 }  // namespace Game::Airplane::Controls::Controllers

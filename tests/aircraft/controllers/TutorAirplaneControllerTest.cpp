@@ -156,6 +156,7 @@ TEST_F(TutorAirplaneControllerTest, ThePointerAppearsOnThePlayerOnceItIsLoaded) 
     auto* player = MakePlayer(30.0f, 80.0f);
     auto* tutor = Tutor("Bots/PointingTutor");
     tutor->Initialize(-4);
+    tutor->Initialize(-2);  // started again at a later checkpoint: still one pointer
     Advance(1.0f);
     EXPECT_EQ(tutor->Pointer(), nullptr);
     MainAirplaneControlHelper::SetIsLoaded(true);
@@ -166,6 +167,7 @@ TEST_F(TutorAirplaneControllerTest, ThePointerAppearsOnThePlayerOnceItIsLoaded) 
     EXPECT_EQ(pointer->transform().position(), glm::vec3(30.0f, 80.0f, 0.0f));
     EXPECT_TRUE(pointer->activeSelf());
     ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(player->transform().childCount(), 1u);
     EXPECT_EQ(shown.front().substr(shown.front().find(" -> ")), " -> " + tutor->gameObject().name());
 }
 
