@@ -2,8 +2,8 @@
 // armor, surface, timer and the flight controls live. "finger:0": the stick let go (it steers on to its last
 // direction, about level), the airplane's own frame; "finger:1": a finger holds the stick and moves it every frame,
 // which adds the UI event system's hit test of that touch. Reported per 0.02-s frame: the whole frame, the physics step
-// inside it
-// ("physics_us") and Box2D's own b2World::Step ("box2d_us"). Target: at most 30 us per frame (finger:0).
+// inside it ("physics_us") and Box2D's own b2World::Step ("box2d_us"). Target: at most 30 us per frame, with the
+// finger held as well (a player always holds the stick).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/trigonometric.hpp>
 
@@ -23,7 +24,68 @@ bool Near(const glm::vec3& a, const glm::vec3& b) {
     return true;
 }
 
+// Every canvas that exists, from its construction to its destruction, whatever its state: the event system asks
+// for the canvases several times a frame, and a canvas counts (as FindObjectsOfType counts it) as soon as it is
+// active and enabled, before the Awake and OnEnable of an open lifecycle batch ran. Since the list holds exactly the
+// live canvases, it is clean between tests once their runtime is gone and needs no static reset.
+std::vector<Ref<Canvas>>& Live() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+
+/// The object's place in the order FindObjectsOfType visits the loaded scenes (the active scene, then the
+/// persistent one; pre-order over roots and children); empty when the object is not visited at all: outside those
+/// scenes (a template's dormant tree), or under an object waiting for its destruction.
+std::vector<int> HierarchyKey(const GameObject& object) {
+    std::vector<int> key;
+    const GameObject* o = &object;
+    for (; o->parent(); o = o->parent()) {
+        if (o->IsDestroyRequested()) return {};
+        key.push_back(o->siblingIndex());
+    }
+    if (o->IsDestroyRequested()) return {};
+    Runtime& runtime = Runtime::Current();
+    const Scene* scene = o->scene();
+    if (scene != &runtime.ActiveScene() && scene != &runtime.PersistentScene()) return {};
+    key.push_back(o->siblingIndex());
+    key.push_back(scene == &runtime.ActiveScene() ? 0 : 1);
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
 }  // namespace
+
+Canvas::Canvas() { Live().emplace_back(this); }
+
+Canvas::~Canvas() {
+    std::erase_if(Live(), [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });
+}
+
+std::vector<const GameObject*> Canvas::carriers() {
+    std::vector<const GameObject*> objects;
+    objects.reserve(Live().size());
+    for (const auto& c : Live())
+        if (const Canvas* canvas = c.Get(); canvas && canvas->gameObject_) objects.push_back(canvas->gameObject_);
+    std::sort(objects.begin(), objects.end());
+    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+    return objects;
+}
+
+std::vector<Canvas*> Canvas::activeCanvases() {
+    std::vector<Canvas*> out;
+    if (!Runtime::HasCurrent()) return out;
+    std::vector<std::pair<std::vector<int>, const GameObject*>> objects;
+    for (const GameObject* object : carriers()) {
+        if (!object->activeInHierarchy()) continue;
+        if (auto key = HierarchyKey(*object); !key.empty()) objects.emplace_back(std::move(key), object);
+    }
+    std::sort(objects.begin(), objects.end());
+    // Per object as FindObjectsOfType takes them: its live canvases in component order.
+    for (const auto& [key, object] : objects)
+        for (Canvas* canvas : object->GetComponents<Canvas>())
+            if (canvas->isActiveAndEnabled()) out.push_back(canvas);
+    return out;
+}
 
 void Canvas::set_scaleFactor(float value) {
     scaleFactor_ = std::max(0.0001f, value);
@@ -99,7 +161,7 @@ void Canvas::Refresh() {
 
 void Canvas::ForceUpdateCanvases() {
     if (!Runtime::HasCurrent()) return;
-    for (Canvas* canvas : Runtime::Current().FindObjectsOfType<Canvas>())
+    for (Canvas* canvas : activeCanvases())
         if (canvas->isRootCanvas()) canvas->Refresh();
 }
 

@@ -10,6 +10,8 @@
 // Draw order (and so hit order): overlay canvases above camera and world canvases, then higher `sortingOrder` on
 // top, then later in the hierarchy on top; inside a canvas, later siblings and children above earlier ones.
 // A canvas nested in another is part of its parent's tree.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -22,6 +24,9 @@ WL_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
 class Canvas : public Behaviour {
 public:
+    Canvas();
+    ~Canvas() override;
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;
     /// World units in front of the camera (ScreenSpaceCamera).
@@ -42,6 +47,13 @@ public:
     void Refresh();
     /// Refreshes every enabled root canvas.
     static void ForceUpdateCanvases();
+
+    /// Every active and enabled canvas of the loaded scenes, nested ones included, in hierarchy order: what
+    /// `Runtime::FindObjectsOfType<Canvas>()` returns, found without visiting the scenes' other objects.
+    static std::vector<Canvas*> activeCanvases();
+    /// Every object that carries a canvas, enabled or not, active or not, sorted by address (for a binary search):
+    /// a walk of a UI tree looks up the canvas component only on these.
+    static std::vector<const GameObject*> carriers();
 
     WL_FIELDS(Canvas)
 

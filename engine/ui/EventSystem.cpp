@@ -42,17 +42,19 @@ bool InsideMasks(const GameObject& object, const glm::vec2& point, const Camera*
     return true;
 }
 
-void CastInto(GameObject& object, const glm::vec2& point, Camera* camera, int& depth,
-              std::vector<RaycastResult>& hits) {
+// `carriers`: the objects that carry a canvas (Canvas::carriers()); the root canvas was refreshed by the caller.
+void CastInto(GameObject& object, const glm::vec2& point, Camera* camera, const std::vector<const GameObject*>& carriers,
+              int& depth, std::vector<RaycastResult>& hits) {
     if (!object.activeSelf()) return;
     // A disabled nested canvas hides its subtree.
-    if (const auto* nested = object.GetComponent<Canvas>(); nested && !nested->enabled() && depth > 0) return;
+    if (depth > 0 && std::binary_search(carriers.begin(), carriers.end(), &object))
+        if (const auto* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
     ++depth;
     if (const auto* rect = RectTransform::Of(object)) {
         for (Graphic* graphic : object.GetComponents<Graphic>()) {
             if (!graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
             glm::vec3 world;
-            if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, point, camera, world)) continue;
+            if (!RectTransformUtility::ScreenPointToWorldPointInPlacedRectangle(*rect, point, camera, world)) continue;
             if (!rect->rect().Contains(glm::vec2(rect->InverseTransformPoint(world)))) continue;
             if (!CanvasGroup::AllowsRaycasts(object) || !InsideMasks(object, point, camera)) continue;
             RaycastResult hit;
@@ -65,7 +67,8 @@ void CastInto(GameObject& object, const glm::vec2& point, Camera* camera, int& d
             break;
         }
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) CastInto(*object.child(i), point, camera, depth, hits);
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        CastInto(*object.child(i), point, camera, carriers, depth, hits);
 }
 
 GameObject* CommonRoot(GameObject* a, GameObject* b) {
@@ -110,7 +113,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint)
     };
     std::vector<Root> roots;
     int index = 0;
-    for (Canvas* canvas : Runtime::Current().FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : Canvas::activeCanvases()) {
         ++index;
         if (!canvas->isRootCanvas()) continue;
         canvas->Refresh();
@@ -118,10 +121,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint)
                                   index}});
     }
     std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) { return a.order > b.order; });
+    const std::vector<const GameObject*> carriers = Canvas::carriers();
     for (const auto& root : roots) {
         std::vector<RaycastResult> canvasHits;
         int depth = 0;
-        CastInto(root.canvas->gameObject(), screenPoint, root.canvas->worldEventCamera(), depth, canvasHits);
+        CastInto(root.canvas->gameObject(), screenPoint, root.canvas->worldEventCamera(), carriers, depth, canvasHits);
         std::reverse(canvasHits.begin(), canvasHits.end());
         hits.insert(hits.end(), canvasHits.begin(), canvasHits.end());
     }

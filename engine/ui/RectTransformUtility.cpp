@@ -21,6 +21,12 @@ void RefreshCanvasOf(const RectTransform& rect) {
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, const glm::vec2& screenPoint,
                                                               const Camera* camera, glm::vec3& world) {
     RefreshCanvasOf(rect);
+    return ScreenPointToWorldPointInPlacedRectangle(rect, screenPoint, camera, world);
+}
+
+bool RectTransformUtility::ScreenPointToWorldPointInPlacedRectangle(const RectTransform& rect,
+                                                                    const glm::vec2& screenPoint, const Camera* camera,
+                                                                    glm::vec3& world) {
     Camera::Ray ray;
     if (camera) {
         ray = camera->ScreenPointToRay(screenPoint);

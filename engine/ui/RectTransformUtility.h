@@ -18,6 +18,10 @@ public:
                                                    const Camera* camera, glm::vec2& local);
     static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, const glm::vec2& screenPoint,
                                                    const Camera* camera, glm::vec3& world);
+    /// The same for a rectangle whose root canvas the caller refreshed for this screen already (the event
+    /// system's hit test, which refreshes each root canvas once and then casts at every graphic in it).
+    static bool ScreenPointToWorldPointInPlacedRectangle(const RectTransform& rect, const glm::vec2& screenPoint,
+                                                         const Camera* camera, glm::vec3& world);
     /// Edges included.
     static bool RectangleContainsScreenPoint(const RectTransform& rect, const glm::vec2& screenPoint,
                                              const Camera* camera);
