@@ -24,13 +24,20 @@
 #include "aircraft/components/PropellerComponent.h"
 #include "aircraft/components/PropellerUpgrade.h"
 #include "aircraft/components/RudderComponent.h"
+#include "aircraft/components/SimpleComponent.h"
 #include "aircraft/components/SurfaceArmorUpgrade.h"
 #include "aircraft/components/SuspensionDeviceComponent.h"
 #include "aircraft/components/WingComponent.h"
 #include "aircraft/controllers/MainAirplaneControlHelper.h"
 #include "aircraft/controllers/MainAirplaneController.h"
+#include "aircraft/controllers/EnemyAirplaneController.h"
 #include "aircraft/controllers/ResetStateController.h"
+#include "aircraft/controllers/SimpleAirplaneControlHelper.h"
+#include "aircraft/controllers/SimpleAirplaneController.h"
+#include "aircraft/controllers/TutorAirplaneController.h"
+#include "aircraft/controllers/TutorStateHandler.h"
 #include "aircraft/flight/AdvancedWingsController.h"
+#include "aircraft/flight/BotWingInput.h"
 #include "aircraft/flight/RigidbodyForcer.h"
 #include "aircraft/flight/StatickWingsController.h"
 #include "aircraft/flight/UiWingInput.h"
@@ -47,6 +54,7 @@
 #include "aircraft/weapons/TakeAim_AimPointer.h"
 #include "aircraft/weapons/TakeAim_OnComponentLinear.h"
 #include "aircraft/weapons/TakeAim_VirtualLinear.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "foundation/RegisterComponents.h"
 
@@ -67,7 +75,7 @@ void RegisterComponents() {
                                    GearComponent, SuspensionDeviceComponent>();
     using namespace Game::Airplane::Flight;
     engine::RegisterComponentTypes<WingData, WingController, StatickWingsController, AdvancedWingsController,
-                                   UiWingInput, RigidbodyForcer>();
+                                   UiWingInput, BotWingInput, RigidbodyForcer>();
     engine::RegisterComponentTypes<Game::Boosters::ReactiveForceBooster, Game::Boosters::BoostersController>();
     using namespace Game::Airplane::Controls::Controllers;
     engine::RegisterComponentTypes<MainAirplaneController, MainAirplaneControlHelper, ResetStateController>();
@@ -75,6 +83,9 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<AntiaircraftGunController, AntiaircraftMissileController, TakeAim_AimPointer,
                                    TakeAim_OnComponentLinear, TakeAim_VirtualLinear, MarkedObjectMovement>();
     engine::RegisterComponentTypes<BombController, BombBase, Bomb25, BombStart, Rocket, BombDmgController>();
+    engine::RegisterComponentTypes<SimpleAirplaneController, EnemyAirplaneController, SimpleAirplaneControlHelper,
+                                   Game::Airplane::Components::SimpleComponent, TutorAirplaneController>();
+    engine::RegisterStateBehaviours<TutorStateHandler>();
 }
 
 }  // namespace aircraft

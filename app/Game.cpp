@@ -9,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/FlightTrace.h"
 #include "app/RegisterComponents.h"
 #include "diagnostics/log_file/LogServiceAttach.h"
 #include "engine/core/Engine.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/driver/UiDriver.h"
+#include "gameplay/scenario/FlightRange.h"
 
 namespace app {
 namespace {
@@ -87,6 +89,10 @@ int RunGame(const Options& options) {
     const engine::DataFolderLock lock(dataPath);
     const QuitOnSignals signals;
     if (options.seed) engine::Random::InitState(*options.seed);
+    // Opened before anything runs: a trace that cannot be written ends the run at once, not after it.
+    std::unique_ptr<FlightTrace> trace;
+    if (!options.traceFile.empty()) trace = std::make_unique<FlightTrace>(options.traceFile);
+    Game::Scenario::FlightRange::SetAirplaneOverride(options.airplane);
 
     auto store = std::make_shared<engine::PreferencesStore>(dataPath / "preferences.json");
     engine::PlayerPrefs::Use(store);
@@ -96,6 +102,7 @@ int RunGame(const Options& options) {
         engine::Runtime runtime;
         // The store persists what changed at most once per frame, after everything else of the frame.
         runtime.AddFrameEndHook(engine::FrameEndPhase::PreferencesStore, [store] { store->EndFrame(); }, store.get());
+        if (trace) trace->Attach(runtime);
         engine::Log::Info("wingline: data folder " + dataPath.string());
         engine::Physics2D::Setup(engine::Physics2DSettings::Load(
             std::filesystem::path(engine::AssetFolder::Root()) / "settings" / "Physics2D.json"));

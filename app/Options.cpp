@@ -31,6 +31,16 @@ double ParseSeconds(const std::string& flag, const std::string& text, double min
     return value;
 }
 
+/// An airplane type by its member name; anything else is refused with the list of valid names.
+Game::Airplane::Params::AirplaneType ParseAirplane(const std::string& flag, const std::string& text) {
+    using Game::Airplane::Params::AirplaneType;
+    if (const auto type = Settings::EnumFromName<AirplaneType>(text)) return *type;
+    std::string valid;
+    for (const auto& entry : WlEnumNames(static_cast<AirplaneType*>(nullptr)))
+        valid += (valid.empty() ? "" : ", ") + std::string(entry.name);
+    throw std::invalid_argument("Unknown airplane for " + flag + ": '" + text + "' (one of " + valid + ")");
+}
+
 // The game clock counts whole microseconds in 64 bits.
 constexpr double kMaxRunSeconds = 9.0e12;
 
@@ -46,6 +56,9 @@ const char* Usage() {
            "  --scene NAME        run the scene of that name instead of the menu\n"
            "  --assets DIR        folder of the scene data and templates (default: the built-in assets)\n"
            "  --input FILE        a JSON script of timed touches, keys and clicks\n"
+           "  --airplane TYPE     the airplane a development scene flies (SPAD_S7, IL_2, BF109, PE2, JU88, FW190,\n"
+           "                      B29, JetFight)\n"
+           "  --trace FILE        write the player airplane's state at every physics step to FILE (CSV)\n"
            "  --dump-ui           print the visible UI tree at the end\n"
            "  --log-service URL   send errors to a remote error-log service for this run\n"
            "  --help              this text\n";
@@ -70,7 +83,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (flag == "--scene") options.scene = value();
         else if (flag == "--assets") options.assetsDir = value();
         else if (flag == "--input") options.inputScript = value();
-        else if (flag == "--dump-ui") options.dumpUi = true;
+        else if (flag == "--airplane") options.airplane = ParseAirplane(flag, value());
+        else if (flag == "--trace") {
+            options.traceFile = value();
+            if (options.traceFile.empty()) throw std::invalid_argument("--trace needs a file name");
+        } else if (flag == "--dump-ui") options.dumpUi = true;
         else if (flag == "--log-service") options.logService = value();
         else throw std::invalid_argument("Unknown argument '" + flag + "' (see --help)");
     }

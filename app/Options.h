@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/settings/GameEnums.h"
+
 namespace app {
 
 struct Options {
@@ -22,6 +24,10 @@ struct Options {
     std::string assetsDir;
     std::string inputScript;
     bool dumpUi = false;
+    /// The airplane a development scene flies instead of its own choice (`--airplane`).
+    std::optional<Game::Airplane::Params::AirplaneType> airplane;
+    /// CSV file of the player airplane's state at every physics step (`--trace`); empty: no trace.
+    std::string traceFile;
     std::string logService;
     bool help = false;
 };

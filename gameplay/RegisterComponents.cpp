@@ -8,6 +8,10 @@
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
 #include "gameplay/display/GameModelArmorVisual.h"
+#include "gameplay/scenario/FlightRange.h"
+#include "gameplay/scenario/FlightRangeBombs.h"
+#include "gameplay/scenario/FlightRangeDisplay.h"
+#include "gameplay/scenario/FlightRangeTexts.h"
 
 namespace gameplay {
 
@@ -16,6 +20,8 @@ void RegisterComponents() {
     using namespace Game::Controls;
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
+    using namespace Game::Scenario;
+    engine::RegisterComponentTypes<FlightRange, FlightRangeDisplay, FlightRangeBombs, FlightRangeTexts>();
 }
 
 }  // namespace gameplay

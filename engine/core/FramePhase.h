@@ -11,6 +11,8 @@ enum class FixedStepPhase : int {
     /// The physics step, then its buffered collision and trigger callbacks. Work that reads the contacts of this
     /// step goes after it.
     Physics = 0,
+    /// The flight trace records the pose and velocity the step just wrote back.
+    FlightTrace = 100,
 };
 
 /// Step 2, at the start of each frame, before Update.

@@ -109,7 +109,9 @@ TEST_F(AirplaneContentTest, EveryTemplateInTheAssetsKeepsTheRules) {
     const fs::path assets = fs::path(WINGLINE_SOURCE_DIR) / "assets";
     engine::AssetFolder::SetRoot(assets.string());
     std::size_t checked = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(assets / "resources")) {
+    // The airplane templates and their parts; other templates (UI, damage models) name components of the modules
+    // above this one and carry no parts.
+    for (const auto& entry : fs::recursive_directory_iterator(assets / "resources" / "Airplanes")) {
         if (entry.path().extension() != ".json") continue;
         const std::string path =
             fs::relative(entry.path(), assets / "resources").replace_extension().generic_string();

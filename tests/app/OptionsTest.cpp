@@ -13,6 +13,10 @@ TEST(Options, ParsesFlagsAndRejectsBadInput) {
     EXPECT_EQ(app::ParseOptions({"--frame-time", "0.001", "--seconds", "0"}).frameTime, 0.001f);
     EXPECT_EQ(app::ParseOptions({"--frame-time", "1"}).frameTime, 1.0f);
     EXPECT_EQ(app::ParseOptions({"--seconds", "3600.5"}).seconds, 3600.5);
+    const auto flight = app::ParseOptions({"--scene", "FlightRange", "--airplane", "JetFight", "--trace", "t.csv"});
+    EXPECT_EQ(flight.airplane, Game::Airplane::Params::AirplaneType::JetFight);
+    EXPECT_EQ(flight.traceFile, "t.csv");
+    EXPECT_FALSE(app::ParseOptions({}).airplane.has_value());
 
     const struct { std::vector<std::string> args; const char* message; } bad[] = {
         {{"--frames"}, "Missing value after --frames"},
@@ -21,6 +25,12 @@ TEST(Options, ParsesFlagsAndRejectsBadInput) {
         {{"--frames", "1", "--seconds", "1"}, "not both"},
         {{"--fly"}, "Unknown argument '--fly'"},
         // a run that never ends, or frames that take no time or for ever
+        {{"--airplane"}, "Missing value after --airplane"},
+        // a type spelled wrongly is named, with the valid ones
+        {{"--airplane", "bf109"},
+         "Unknown airplane for --airplane: 'bf109' (one of SPAD_S7, IL_2, BF109, PE2, JU88, FW190, B29, JetFight)"},
+        {{"--airplane", "2"}, "Unknown airplane for --airplane: '2'"},
+        {{"--trace", ""}, "--trace needs a file name"},
         {{"--seconds", "inf"}, "Bad value for --seconds: 'inf' (a finite number of seconds, at least 0)"},
         {{"--seconds", "nan"}, "Bad value for --seconds: 'nan'"},
         {{"--seconds", "1e300"}, "Bad value for --seconds: '1e300'"},
