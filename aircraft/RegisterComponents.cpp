@@ -43,13 +43,21 @@
 #include "aircraft/flight/UiWingInput.h"
 #include "aircraft/flight/WingController.h"
 #include "aircraft/flight/WingData.h"
+#include "aircraft/weapons/AntiaircraftFireContoller.h"
 #include "aircraft/weapons/AntiaircraftGunController.h"
 #include "aircraft/weapons/AntiaircraftMissileController.h"
+#include "aircraft/weapons/AutoFireController.h"
 #include "aircraft/weapons/Bomb25.h"
 #include "aircraft/weapons/BombController.h"
 #include "aircraft/weapons/BombDmgController.h"
 #include "aircraft/weapons/BombStart.h"
+#include "aircraft/weapons/DelayedAudioEnabler.h"
+#include "aircraft/weapons/EnemyDelayedFireContoller.h"
+#include "aircraft/weapons/EnemyFireController.h"
+#include "aircraft/weapons/FriendFireController.h"
+#include "aircraft/weapons/GunMachineComponent.h"
 #include "aircraft/weapons/MarkedObjectMovement.h"
+#include "aircraft/weapons/PairGunMachineComponents.h"
 #include "aircraft/weapons/Rocket.h"
 #include "aircraft/weapons/TakeAim_AimPointer.h"
 #include "aircraft/weapons/TakeAim_OnComponentLinear.h"
@@ -77,6 +85,10 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<WingData, WingController, StatickWingsController, AdvancedWingsController,
                                    UiWingInput, BotWingInput, RigidbodyForcer>();
     engine::RegisterComponentTypes<Game::Boosters::ReactiveForceBooster, Game::Boosters::BoostersController>();
+    using namespace Game::Airplane::Weapons;
+    engine::RegisterComponentTypes<GunMachineComponent, PairGunMachineComponents, FriendFireController,
+                                   AntiaircraftFireContoller, EnemyFireController, EnemyDelayedFireContoller,
+                                   AutoFireController, DelayedAudioEnabler>();
     using namespace Game::Airplane::Controls::Controllers;
     engine::RegisterComponentTypes<MainAirplaneController, MainAirplaneControlHelper, ResetStateController>();
     using namespace Game::Airplane::Weapons;

@@ -7,6 +7,7 @@
 #include "aircraft/components/GearComponent.h"
 #include "aircraft/components/PartSources.h"
 #include "aircraft/components/UpgradeSources.h"
+#include "aircraft/weapons/GunSources.h"
 #include "aircraft/weapons/IBombController.h"
 #include "engine/base/StaticState.h"
 #include "engine/core/Runtime.h"
@@ -82,6 +83,18 @@ void InputControl::Awake() {
     PartSources::SetThrottle([] {
         const InputControl* input = Instance();
         return input ? input->Module() : 0.0f;
+    });
+    // The guns bind their fire groups and the empty-magazine entry to whichever controls are registered.
+    using Airplane::Weapons::GunSources;
+    GunSources::SetFireEmptySoundSubscribe([](GunSources::Action onPress) {
+        SetEmptyGunsSound(std::move(onPress));
+        if (auto* input = Instance()) input->Fire_EmptySoundSubscribe();
+    });
+    GunSources::SetFireSubscribe([](GunSources::Action press, GunSources::Action release, Common::ArrayIndexes& at) {
+        if (auto* input = Instance()) input->Fire_Subscribe(std::move(press), std::move(release), at);
+    });
+    GunSources::SetFireUnSubscribe([](int index) {
+        if (auto* input = Instance()) input->Fire_UnSubscribe(index);
     });
     Boosters::BoosterSources::SetButtons([](BoosterTypes type, Boosters::BoosterSources::Action action) {
         if (auto* input = Instance()) input->SetUpBoosterAction(type, std::move(action));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ using namespace engine;
 
 class Ticker : public Behaviour {
     WL_METHODS(Ticker, Behaviour, WL_METHOD(Ticker, Tick), WL_METHOD(Ticker, Other), WL_METHOD(Ticker, CancelSelf),
-               WL_METHOD(Ticker, ScheduleZero))
+               WL_METHOD(Ticker, ScheduleZero), WL_METHOD(Ticker, Throw))
 public:
     std::vector<std::string> calls;
     std::vector<std::int64_t> tickFrames;
@@ -24,6 +25,11 @@ public:
     void CancelSelf() {
         calls.push_back("CancelSelf");
         CancelInvoke("CancelSelf");
+    }
+    int throws = 0;
+    void Throw() {
+        ++throws;
+        throw std::runtime_error("Missle speed is to low!");
     }
     void ScheduleZero() {
         calls.push_back("ScheduleZero");
@@ -89,6 +95,18 @@ TEST_F(Timers, ZeroDelayRunsAtTheNextPassNotReentrantly) {
     EXPECT_EQ(ticker->calls, (std::vector<std::string>{"ScheduleZero"}));
     Step();
     EXPECT_EQ(ticker->calls, (std::vector<std::string>{"ScheduleZero", "Other"}));
+}
+
+TEST_F(Timers, AnExceptionInOneCallIsLoggedAndTheRepeatingTimerGoesOn) {
+    runtime->SetExceptionsFatal(false);
+    ticker->InvokeRepeating("Throw", 0.0f, 0.1f);
+    ticker->InvokeRepeating("Tick", 0.0f, 0.1f);
+    Advance(0.45f);  // calls at 0, 0.1, 0.2, 0.3 and 0.4 s
+    EXPECT_EQ(ticker->throws, 5);
+    EXPECT_EQ(ticker->calls.size(), 5u);  // the other timer of the same pass runs as well
+    EXPECT_TRUE(ticker->IsInvoking("Throw"));
+    EXPECT_EQ(log->Count(LogType::Exception), 5u);
+    EXPECT_TRUE(log->Contains(LogType::Exception, "Missle speed is to low!"));
 }
 
 TEST_F(Timers, RepeatingPeriodThatIsNoTimeIsRefusedWithAnError) {

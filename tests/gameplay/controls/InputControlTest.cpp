@@ -9,6 +9,7 @@
 #include "aircraft/components/GearComponent.h"
 #include "aircraft/components/PartSources.h"
 #include "aircraft/components/UpgradeSources.h"
+#include "aircraft/weapons/GunSources.h"
 #include "aircraft/weapons/IBombController.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/MainSettingsManager.h"
@@ -208,6 +209,29 @@ TEST_F(InputControlTest, FireEntriesKeepTheirPositionsAndOutOfRangeRemovalsDoNot
     input->Fire_EmptySoundUnsubscribe();
     EXPECT_EQ(triggers.size(), 2u);
     EXPECT_EQ(triggers[0].eventID, engine::EventTriggerType::PointerDown);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputControlTest, TheGunsReachTheFireButtonsEntriesThroughTheirSeam) {
+    using Game::Airplane::Weapons::GunSources;
+    auto& triggers = input->trgr_fire.Get()->triggers;
+    triggers.clear();
+    std::string shots;
+    GunSources::FireEmptySoundSubscribe([&] { shots += "empty;"; });
+    Common::ArrayIndexes positions;
+    GunSources::FireSubscribe([&] { shots += "down;"; }, [&] { shots += "up;"; }, positions);
+    ASSERT_EQ(triggers.size(), 3u);
+    EXPECT_TRUE(positions.Contains(1));
+    EXPECT_TRUE(positions.Contains(2));
+    engine::PointerEventData data;
+    input->trgr_fire.Get()->OnPointerDown(data);
+    input->trgr_fire.Get()->OnPointerUp(data);
+    EXPECT_EQ(shots, "empty;down;up;");
+    GunSources::FireUnSubscribe(0);
+    EXPECT_EQ(triggers.size(), 2u);
 }
 
 }  // namespace
