@@ -8,10 +8,21 @@
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
 #include "gameplay/display/GameModelArmorVisual.h"
+#include "gameplay/modes/GameOverChecker.h"
+#include "gameplay/scenario/DestroyScoreManager.h"
+#include "gameplay/scenario/DistanceController.h"
+#include "gameplay/scenario/FX_Manager.h"
 #include "gameplay/scenario/FlightRange.h"
 #include "gameplay/scenario/FlightRangeBombs.h"
 #include "gameplay/scenario/FlightRangeDisplay.h"
 #include "gameplay/scenario/FlightRangeTexts.h"
+#include "gameplay/scenario/InGameTimeController.h"
+#include "gameplay/scenario/PauseMenuStandIn.h"
+#include "gameplay/scenario/PopUpTextsStandIn.h"
+#include "gameplay/scenario/RuntimeResourcesController.h"
+#include "gameplay/scenario/ScenarioController.h"
+#include "gameplay/scenario/SpecificModeSceneController.h"
+#include "gameplay/scenario/TimeController.h"
 
 namespace gameplay {
 
@@ -22,6 +33,11 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
     using namespace Game::Scenario;
     engine::RegisterComponentTypes<FlightRange, FlightRangeDisplay, FlightRangeBombs, FlightRangeTexts>();
+    engine::RegisterComponentTypes<TimeController, DestroyScoreManager, DistanceController, RuntimeResourcesController,
+                                   InGameTimeController, FX_Manager>();
+    engine::RegisterComponentTypes<ScenarioController, SceneController, SpecificModeSceneController, PauseMenuStandIn,
+                                   DamageTextManagerStandIn, BtnPressTextManagerStandIn>();
+    engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
 }
 
 }  // namespace gameplay
