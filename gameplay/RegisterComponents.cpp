@@ -12,6 +12,7 @@
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
 #include "gameplay/scenario/FX_Manager.h"
+#include "gameplay/scenario/FlightDisplayStandIn.h"
 #include "gameplay/scenario/FlightRange.h"
 #include "gameplay/scenario/FlightRangeBombs.h"
 #include "gameplay/scenario/FlightRangeDisplay.h"
@@ -37,6 +38,7 @@ void RegisterComponents() {
                                    InGameTimeController, FX_Manager>();
     engine::RegisterComponentTypes<ScenarioController, SceneController, SpecificModeSceneController, PauseMenuStandIn,
                                    DamageTextManagerStandIn, BtnPressTextManagerStandIn>();
+    engine::RegisterComponentTypes<FlightDisplayStandIn>();
     engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
 }
 
