@@ -1,0 +1,210 @@
+#include "gameplay/scenario/ScenarioController.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "foundation/core/Initializer.h"
+#include "foundation/money/MoneyUpdateSource.h"
+#include "foundation/settings/DataManager.h"
+#include "tests/gameplay/scenario/ScenarioFixture.h"
+
+namespace {
+
+using namespace scenario_test;
+using Game::Scenario::ScenarioController;
+
+/// Records, when its container is switched on, which containers exist under the scenario controller.
+class ContainerProbe : public engine::Behaviour {
+public:
+    static std::vector<std::string>& Events() {
+        static std::vector<std::string> events;
+        return events;
+    }
+    std::string seen;
+
+protected:
+    void OnEnable() override {
+        std::string children;
+        auto* root = transform().parent();
+        for (std::size_t i = 0; root && i < root->childCount(); ++i)
+            children += (i ? "," : "") + root->GetChild(i)->gameObject().name();
+        Events().push_back(gameObject().name() + " on, children " + children);
+    }
+};
+
+class ScenarioControllerTest : public ScenarioFixture {
+public:
+    void SetUp() override {
+        ScenarioFixture::SetUp();
+        ContainerProbe::Events().clear();
+    }
+    engine::GameObject* MakeController() {
+        root = Make("ScenarioController");
+        root->SetActive(false);
+        controller = root->AddComponent<ScenarioController>();
+        return root;
+    }
+    engine::GameObject* MakeContainer(const std::string& name) {
+        auto* container = Make(name, root);
+        container->SetActive(false);
+        container->AddComponent<ContainerProbe>();
+        return container;
+    }
+    std::vector<std::string> ChildNames() const {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < root->transform().childCount(); ++i)
+            names.push_back(root->transform().GetChild(i)->gameObject().name());
+        return names;
+    }
+
+    engine::GameObject* root = nullptr;
+    ScenarioController* controller = nullptr;
+};
+
+TEST_F(ScenarioControllerTest, ContainersByLaunch) {
+    MakeServices();
+    struct Case {
+        GameMode mode;
+        CompanyMode company;
+        std::optional<CompanyTutorialType> variant;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {GameMode::Company, CompanyMode::Tutorial, CompanyTutorialType::TutorialB, {"Company", "TutorialB"}},
+        {GameMode::Company, CompanyMode::Tutorial, CompanyTutorialType::TutorialA, {"Company", "TutorialA"}},
+        {GameMode::Company, CompanyMode::Base, std::nullopt, {"Company"}},
+        {GameMode::Company, CompanyMode::Hardmode, std::nullopt, {"Company"}},
+        {GameMode::Company, CompanyMode::LevelSelection, std::nullopt, {"Company"}},
+        {GameMode::Airfight, CompanyMode::Null, std::nullopt, {"Airfight"}},
+        {GameMode::AntiAirCraft, CompanyMode::Null, std::nullopt, {"AntiAirCraft"}},
+        {GameMode::Free, CompanyMode::Null, std::nullopt, {"Free"}},
+        {GameMode::Constructor, CompanyMode::Null, std::nullopt, {"Constructor"}},
+        {GameMode::PilotSchool, CompanyMode::Null, std::nullopt, {"PilotSchool"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Settings::EnumName(c.mode) + "/" + Settings::EnumName(c.company));
+        if (c.variant) SaveTutorialVariant(*c.variant);
+        Launch(c.mode, c.company);
+        EXPECT_EQ(ScenarioController::ContainerNames(Menu::Settings::GameLoadParams::Settings()), c.names);
+    }
+}
+
+TEST_F(ScenarioControllerTest, RefusedLaunchesSwitchNothingOn) {
+    MakeServices();
+    MakeController();
+    auto* company = MakeContainer("Company");
+    struct Case {
+        GameMode mode;
+        CompanyMode company;
+        std::string message;
+    };
+    for (const auto& c : {Case{GameMode::Save, CompanyMode::Null, "Режим Save не настроен и не используется"},
+                          Case{GameMode::Company, CompanyMode::Null, "Invalid company-mode 'Null'"}}) {
+        Launch(c.mode, c.company);
+        try {
+            controller->LoadComponents();
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const std::exception& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+        EXPECT_FALSE(company->activeSelf());
+    }
+    EXPECT_TRUE(ContainerProbe::Events().empty());
+}
+
+TEST_F(ScenarioControllerTest, AChildOfTheModesNameIsUsedInsteadOfTheTemplate) {
+    MakeServices();
+    MakeController();
+    auto* free = MakeContainer("Free");
+    Launch(GameMode::Free);
+    controller->LoadComponents();
+    EXPECT_TRUE(free->activeSelf());
+    EXPECT_EQ(ChildNames(), std::vector<std::string>{"Free"}) << "no template instance beside it";
+}
+
+TEST_F(ScenarioControllerTest, EveryContainerIsObtainedBeforeTheFirstIsSwitchedOnAndTheyGoOnInOrder) {
+    MakeServices();
+    MakeController();
+    MakeContainer("Company");
+    SaveTutorialVariant(CompanyTutorialType::TutorialB);
+    Launch(GameMode::Company, CompanyMode::Tutorial, -4);
+    root->SetActive(true);  // no frame: its own start does not run
+    controller->LoadComponents();
+    // The tutorial's container is the packaged template, created beside the scene's company container.
+    EXPECT_EQ(ContainerProbe::Events(), std::vector<std::string>{"Company on, children Company,TutorialB"});
+    auto* tutorial = root->transform().Find("TutorialB");
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->gameObject().activeSelf());
+    EXPECT_NE(tutorial->GetComponent<Core::Initializer>(), nullptr);
+}
+
+TEST_F(ScenarioControllerTest, AMissingContainerIsAnErrorNamingIt) {
+    MakeServices();
+    MakeController();
+    try {
+        ScenarioController::FindControllerContainerAtScene("Nowhere", *root);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("\"Nowhere\""), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(ScenarioControllerTest, AGameSceneOnItsOwnLoadsTheRecordsAndTheMoneyThenSwitchesOn) {
+    Store("GameSettings", "{ not a record");
+    manager = MakeManager();
+    params = Make("GameLoadParams")->AddComponent<Menu::Settings::GameLoadParams>();
+    int servicesStarted = 0;
+    ScenarioController::SetServicesStartUp([&] {
+        EXPECT_TRUE(Settings::MainSettingsManager::IsInitialized());
+        ++servicesStarted;
+    });
+    MakeController();
+    auto* company = MakeContainer("Company");
+    Launch(GameMode::Company, CompanyMode::Base);
+    root->SetActive(true);
+    Step();
+
+    EXPECT_TRUE(Settings::MainSettingsManager::IsInitialized());
+    // The unreadable progress is kept aside, never overwritten: the menu's recovery.
+    EXPECT_EQ(Stored(Settings::DataManager::UnreadableKey("GameSettings")), "{ not a record");
+    EXPECT_TRUE(log->Contains(engine::LogType::Error, "GameSettings"));
+    EXPECT_EQ(Money::MoneyUpdateSource::CurrentAmount(), Money::MoneyUpdateSource::PlayerInfo().Money());
+    EXPECT_EQ(servicesStarted, 1);
+    EXPECT_TRUE(company->activeSelf());
+}
+
+TEST_F(ScenarioControllerTest, AFailedServiceStartUpIsLoggedAndSkipsTheRestButTheContainersStillGoOn) {
+    // No settings manager at all: nothing can be loaded, so neither the money nor the services are touched.
+    Make("GameLoadParams")->AddComponent<Menu::Settings::GameLoadParams>();
+    int servicesStarted = 0;
+    ScenarioController::SetServicesStartUp([&] { ++servicesStarted; });
+    MakeController();
+    auto* free = MakeContainer("Free");
+    Launch(GameMode::Free);
+    root->SetActive(true);
+    Step();
+    EXPECT_TRUE(log->Contains(engine::LogType::Error, "service start-up failed"));
+    EXPECT_EQ(servicesStarted, 0);
+    EXPECT_TRUE(free->activeSelf());
+}
+
+TEST_F(ScenarioControllerTest, ServicesAlreadyUpAreNotStartedAgain) {
+    MakeServices();
+    int servicesStarted = 0;
+    ScenarioController::SetServicesStartUp([&] { ++servicesStarted; });
+    MakeController();
+    MakeContainer("Free");
+    Launch(GameMode::Free);
+    root->SetActive(true);
+    Step();
+    EXPECT_EQ(servicesStarted, 0);
+    EXPECT_EQ(ContainerProbe::Events().size(), 1u);
+}
+
+}  // namespace
