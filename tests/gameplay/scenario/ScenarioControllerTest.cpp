@@ -208,3 +208,88 @@ TEST_F(ScenarioControllerTest, ServicesAlreadyUpAreNotStartedAgain) {
 }
 
 }  // namespace
+
+#include "aircraft/armor/ArmorSources.h"
+#include "aircraft/components/UpgradeSources.h"
+#include "engine/scene/SceneManager.h"
+#include "gameplay/scenario/DestroyScoreManager.h"
+#include "gameplay/scenario/InGameTimeController.h"
+#include "gameplay/scenario/SpecificModeSceneController.h"
+
+namespace {
+
+/// The game scene itself, started by a launch record that persists from an earlier scene.
+class GameSceneStartTest : public ScenarioFixture {
+public:
+    void LoadGame(GameMode mode, CompanyMode company, int checkpoint = 1) {
+        auto* holder = Make("LaunchFromMenu");
+        params = holder->AddComponent<Menu::Settings::GameLoadParams>();
+        runtime->DontDestroyOnLoad(*holder);
+        Launch(mode, company, checkpoint);
+        std::string error;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game", &error)) << error;
+        Step(3);
+    }
+    engine::GameObject* ScenarioRoot() const { return engine::GameObject::Find("ScenarioController"); }
+};
+
+TEST_F(GameSceneStartTest, EachModesContainerIsObtainedSwitchedOnAndStartsItsList) {
+    struct Case {
+        GameMode mode;
+        CompanyMode company;
+        std::optional<CompanyTutorialType> variant;
+        std::vector<std::string> containers;
+        bool specificHub;
+        float fuelVolume;
+    };
+    const std::vector<Case> cases = {
+        {GameMode::Company, CompanyMode::Base, std::nullopt, {"Company"}, false, 0.0f},
+        {GameMode::Company, CompanyMode::Tutorial, CompanyTutorialType::TutorialA, {"Company", "TutorialA"}, false, 0.0f},
+        {GameMode::Company, CompanyMode::Tutorial, CompanyTutorialType::TutorialB, {"Company", "TutorialB"}, false, 0.0f},
+        {GameMode::Airfight, CompanyMode::Null, std::nullopt, {"Airfight"}, true, 3000.0f},
+        {GameMode::Free, CompanyMode::Null, std::nullopt, {"Free"}, true, 0.0f},
+        {GameMode::Constructor, CompanyMode::Null, std::nullopt, {"Constructor"}, true, 2500.0f},
+        {GameMode::PilotSchool, CompanyMode::Null, std::nullopt, {"PilotSchool"}, true, 1200.0f},
+        {GameMode::AntiAirCraft, CompanyMode::Null, std::nullopt, {"AntiAirCraft"}, true, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Settings::EnumName(c.mode) + "/" + Settings::EnumName(c.company));
+        TearDown();
+        SetUp();
+        // The scene's own settings manager loads the records (the scene was opened on its own); the tutorial
+        // variant is saved once it has.
+        LoadGame(c.mode, c.company, c.company == CompanyMode::Tutorial ? -4 : 1);
+        ASSERT_TRUE(Settings::MainSettingsManager::IsInitialized());
+        if (c.variant) {
+            SaveTutorialVariant(*c.variant);
+            std::string error;
+            ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game", &error)) << error;
+            Step(3);
+        }
+        auto* root = ScenarioRoot();
+        ASSERT_NE(root, nullptr);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < root->transform().childCount(); ++i) {
+            auto& child = root->transform().GetChild(i)->gameObject();
+            names.push_back(child.name());
+            EXPECT_TRUE(child.activeSelf()) << child.name();
+        }
+        EXPECT_EQ(names, c.containers);
+
+        // The start-up lists ran: a ground-target kill counts and the play time runs.
+        EXPECT_NO_THROW(Game::Fight::Armor::ArmorSources::IncreaseDestroyScore(::Game::Params::EnemyTags::Device, 3));
+        EXPECT_EQ(Game::Scenario::DestroyScoreManager::Instance()->LastScoreShown(), 3);
+        const int playTime = Statistics().InGameTimeCount();
+        Advance(5.1f);
+        EXPECT_EQ(Statistics().InGameTimeCount(), playTime + 5);
+
+        auto* hub = Game::Scenario::SceneController::Instance();
+        ASSERT_NE(hub, nullptr);
+        EXPECT_EQ(dynamic_cast<Game::Scenario::SpecificModeSceneController*>(hub) != nullptr, c.specificHub);
+        EXPECT_FLOAT_EQ(Game::Airplane::Upgrades::UpgradeSources::SceneHubFuelVolume(), c.fuelVolume);
+        EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
+        EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+    }
+}
+
+}  // namespace
