@@ -2,12 +2,26 @@
 
 #include "aircraft/RegisterComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "gameplay/control_points/CheckPointControl.h"
+#include "gameplay/control_points/ControlPointAggregator.h"
+#include "gameplay/control_points/EnterCheckPointHandler.h"
+#include "gameplay/control_points/GravityLockEventer.h"
+#include "gameplay/control_points/NullPointControl.h"
+#include "gameplay/control_points/PilotSchoolCheckPointControl.h"
+#include "gameplay/control_points/RepairPointControl.h"
+#include "gameplay/control_points/SpecialCheckPointControl.h"
+#include "gameplay/control_points/TutorialBAirControlPoint.h"
 #include "gameplay/controls/AirplaneDirectionInput.h"
 #include "gameplay/controls/AreaJoystick.h"
 #include "gameplay/controls/InputControl.h"
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
 #include "gameplay/display/GameModelArmorVisual.h"
+#include "gameplay/levels/AirplaneLoadController.h"
+#include "gameplay/levels/ExternalActivator.h"
+#include "gameplay/levels/LevelLoadController.h"
+#include "gameplay/levels/RunTimeActivator.h"
+#include "gameplay/levels/RuntimeLoadController.h"
 #include "gameplay/modes/GameOverChecker.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
@@ -32,6 +46,19 @@ void RegisterComponents() {
     using namespace Game::Controls;
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
+    {
+        using namespace Game::ControlPoints;
+        engine::RegisterComponentTypes<ControlPointAggregator, CheckPointControl, RepairPointControl,
+                                       SpecialCheckPointControl, SpecialRepairPointControl, NullPointControl,
+                                       PilotSchoolCheckPointControl, TutorialBAirControlPoint, EnterCheckPointHandler,
+                                       GravityLockEventer>();
+        using namespace Game::Levels;
+        engine::RegisterComponentTypes<LevelLoadController, SpecificLevelLoadController, AirplaneLoadController,
+                                       SpecificAirplaneLoader>();
+        using namespace Game::Load;
+        engine::RegisterComponentTypes<RuntimeLoadController, RunTimeActivator, ExternalActivator_TriggerSource,
+                                       ExternalActivator_TriggerListener>();
+    }
     using namespace Game::Scenario;
     engine::RegisterComponentTypes<FlightRange, FlightRangeDisplay, FlightRangeBombs, FlightRangeTexts>();
     engine::RegisterComponentTypes<TimeController, DestroyScoreManager, DistanceController, RuntimeResourcesController,
