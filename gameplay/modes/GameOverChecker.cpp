@@ -17,7 +17,8 @@
 #include "foundation/launch/GameLoadParams.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "gameplay/modes/GameEnd.h"
-#include "gameplay/modes/ILandingPoint.h"
+#include "gameplay/control_points/ControlPointAggregator.h"
+#include "gameplay/control_points/IControlPoint.h"
 
 namespace Game::Modes {
 
@@ -36,7 +37,7 @@ constexpr const char* kDelayedGameOver = "DelayedGameOver";
 
 struct CheckerState {
     bool gameIsOver = false;
-    std::function<std::vector<ILandingPoint*>()> points;
+    std::function<GameOverChecker::Points()> points;
 };
 
 CheckerState& State() {
@@ -58,7 +59,7 @@ bool GameOverChecker::GameIsOver() { return State().gameIsOver; }
 
 void GameOverChecker::SetGameIsOver(bool value) { State().gameIsOver = value; }
 
-void GameOverChecker::SetPointSource(std::function<std::vector<ILandingPoint*>()> points) {
+void GameOverChecker::SetPointSource(std::function<Points()> points) {
     State().points = std::move(points);
 }
 
@@ -107,8 +108,10 @@ bool GameOverChecker::ManualCheck() {
 }
 
 bool GameOverChecker::InternalCheck() {
-    const auto points = State().points ? State().points() : std::vector<ILandingPoint*>{};
-    if (std::none_of(points.begin(), points.end(), [](const ILandingPoint* point) { return point->AlreadyEntered(); }))
+    const Points points = State().points
+                              ? State().points()
+                              : ControlPoints::ControlPointAggregator::GetControlPoints<ControlPoints::IControlPoint>();
+    if (std::none_of(points.begin(), points.end(), [](const ControlPoints::IControlPoint* point) { return point->AlreadyEntered(); }))
         return GameOver();
 
     _controlPointsCashMap.clear();

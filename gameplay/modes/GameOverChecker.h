@@ -17,9 +17,12 @@ class MainAirplaneController;
 class MainAirplaneControlHelper;
 }  // namespace Game::Airplane::Controls::Controllers
 
+namespace Game::ControlPoints {
+class IControlPoint;
+}
+
 namespace Game::Modes {
 
-class ILandingPoint;
 
 class GameOverChecker : public engine::Behaviour {
 public:
@@ -35,8 +38,10 @@ public:
     static bool GameIsOver();
     static void SetGameIsOver(bool value);
 
-    /// The registered control points in registry order (for use within the caller's call). Reset with the flight.
-    static void SetPointSource(std::function<std::vector<ILandingPoint*>()> points);
+    using Points = std::vector<ControlPoints::IControlPoint*>;
+    /// The control points judged, in registry order (for use within the caller's call); by default the scene's
+    /// registered points (`ControlPointAggregator`). Reset with the flight.
+    static void SetPointSource(std::function<Points()> points);
 
     /// The periodic check.
     void AutoCheck();
@@ -64,7 +69,7 @@ private:
 
     engine::Ref<Airplane::Controls::Controllers::MainAirplaneController> _airplane;
     engine::Ref<Airplane::Controls::Controllers::MainAirplaneControlHelper> _helper;
-    std::vector<ILandingPoint*> _controlPointsCashMap;
+    Points _controlPointsCashMap;
 };
 
 }  // namespace Game::Modes

@@ -15,8 +15,10 @@
 #include "foundation/launch/GameLoadParams.h"
 #include "foundation/launch/SceneLoader.h"
 #include "foundation/settings/MainSettingsManager.h"
+#include "gameplay/control_points/ControlPointAggregator.h"
+#include "gameplay/control_points/ControlPointSources.h"
+#include "gameplay/modes/GameEnd.h"
 #include "gameplay/modes/GameOverChecker.h"
-#include "gameplay/scenario/CheckPointSources.h"
 #include "gameplay/scenario/IPauseMenu.h"
 #include "gameplay/scenario/ITutorialController.h"
 #include "gameplay/scenario/PopUpTextsStandIn.h"
@@ -44,7 +46,7 @@ PopUpTextsStandIn* FindCached(engine::Ref<PopUpTextsStandIn>& cache) {
 }  // namespace
 
 bool SceneController::GameSuccessfulOrFailed() {
-    return CheckPointSources::NewCheckPointAchieved() || Modes::GameOverChecker::GameIsOver();
+    return ControlPoints::ControlPointAggregator::NewCheckPointAchieved() || Modes::GameOverChecker::GameIsOver();
 }
 
 MenuLoadPoint SceneController::ReturnPoint(GameMode mode) {
@@ -108,7 +110,7 @@ void SceneController::ResetFlightStatics() {
     Modes::GameOverChecker::SetGameIsOver(false);
     Airplane::Components::BaseComponent::Clear();
     Airplane::Weapons::TakeAim_OnComponentLinear::Clear();
-    CheckPointSources::ClearNewCheckPointAchieved();
+    ControlPoints::ControlPointAggregator::SetNewCheckPointAchieved(false);
     if (auto* time = TimeController::Instance()) time->ResetState();
 }
 
@@ -129,6 +131,9 @@ void SceneController::Awake() {
         return hub ? hub->FuelTankVolume() : 0.0f;
     });
     Airplane::Weapons::GunSources::SetGameSuccessfulOrFailed(&SceneController::GameSuccessfulOrFailed);
+    ControlPoints::ControlPointSources::SetEndType([](bool success, bool companyArgument) -> std::any {
+        return Modes::GetGameEndType(Menu::Settings::GameLoadParams::Settings(), success, companyArgument);
+    });
     _quitHandler = engine::Application::Quitting().Connect([] { ResetFlightStatics(); });
 }
 
@@ -159,6 +164,7 @@ void SceneController::OnDestroy() {
     Airplane::Components::PartSources::SetButtonTexts(nullptr);
     Airplane::Upgrades::UpgradeSources::SetSceneHubFuelVolume(nullptr);
     Airplane::Weapons::GunSources::SetGameSuccessfulOrFailed(nullptr);
+    ControlPoints::ControlPointSources::SetEndType(nullptr);
 }
 
 }  // namespace Game::Scenario

@@ -14,7 +14,8 @@
 #include "foundation/launch/GameLoadParams.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "gameplay/modes/GameEnd.h"
-#include "gameplay/modes/ILandingPoint.h"
+#include "aircraft/controllers/ResourceCompletion.h"
+#include "gameplay/control_points/IControlPoint.h"
 #include "tests/gameplay/flight/FlightFixture.h"
 
 namespace {
@@ -22,24 +23,32 @@ namespace {
 using namespace flight_test;
 using Game::Modes::GameEndType;
 using Game::Modes::GameOverChecker;
-using Game::Modes::ILandingPoint;
+using Game::ControlPoints::IControlPoint;
 using ::Game::Params::GameMode;
 
 struct Spec {
     std::string name;
     bool entered = true;
-    std::optional<bool> require;
+    std::optional<bool> require{};
     bool used = false;
     bool conditions = true;
-    std::vector<std::string>* journal = nullptr;
-    std::optional<bool> landedDestroyed;
 };
 
-struct FakePoint : Spec, ILandingPoint {
+struct FakePoint : Spec, IControlPoint {
     explicit FakePoint(Spec spec) : Spec(std::move(spec)) {}
 
+    std::vector<std::string>* journal = nullptr;
+    std::optional<bool> landedDestroyed;
+    Game::Airplane::Params::ResourceCompletion completion;
+
+    HandlerId AddSuccessLanded(LandedHandler) override { return 0; }
+    void RemoveSuccessLanded(HandlerId) override {}
+    int PointNum() const override { return 0; }
+    Game::Airplane::Params::ResourceCompletion& Completion() override { return completion; }
+    engine::Transform* AirdromeFlag() const override { return nullptr; }
+    void Exit() override {}
     bool AlreadyEntered() const override { return entered; }
-    std::optional<bool> RequireDefaultLoseCheck() const override { return require; }
+    std::optional<bool> RequireDefaultLoseCheck() override { return require; }
     bool IsUsed() const override { return used; }
     bool InternalSuccessLandConditions() override {
         if (journal) journal->push_back(name + " conditions");
@@ -62,7 +71,7 @@ public:
                                            ends.push_back(args);
                                        }));
         GameOverChecker::SetPointSource([this] {
-            std::vector<ILandingPoint*> list;
+            GameOverChecker::Points list;
             for (auto& point : points) list.push_back(&point);
             return list;
         });

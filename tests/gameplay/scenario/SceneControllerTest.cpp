@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/launch/SceneLoader.h"
 #include "gameplay/modes/GameOverChecker.h"
-#include "gameplay/scenario/CheckPointSources.h"
+#include "gameplay/control_points/ControlPointAggregator.h"
 #include "gameplay/scenario/ITutorialController.h"
 #include "gameplay/scenario/PauseMenuStandIn.h"
 #include "gameplay/scenario/PopUpTextsStandIn.h"
@@ -109,26 +109,27 @@ TEST_F(SceneControllerTest, BackToMenuReturnsToEachModesPanel) {
 
 TEST_F(SceneControllerTest, TheDecidedFlightIsANewCheckpointOrAGameOver) {
     MakeHub();
-    bool checkpoint = false;
-    Game::Scenario::CheckPointSources::SetNewCheckPointAchieved([&] { return checkpoint; }, [&] { checkpoint = false; });
+    using Game::ControlPoints::ControlPointAggregator;
+    Make("Points")->AddComponent<ControlPointAggregator>();
     EXPECT_FALSE(Game::Airplane::Weapons::GunSources::GameSuccessfulOrFailed());
-    checkpoint = true;
+    ControlPointAggregator::SetNewCheckPointAchieved(true);
     EXPECT_TRUE(Game::Airplane::Weapons::GunSources::GameSuccessfulOrFailed());
-    checkpoint = false;
+    ControlPointAggregator::SetNewCheckPointAchieved(false);
     Game::Modes::GameOverChecker::SetGameIsOver(true);
     EXPECT_TRUE(SceneController::GameSuccessfulOrFailed());
 }
 
 TEST_F(SceneControllerTest, TheSceneEndResetsTheFlightsStateAndLeavesNormalSpeed) {
     auto* hub = MakeHub();
-    bool checkpoint = true;
-    Game::Scenario::CheckPointSources::SetNewCheckPointAchieved([&] { return checkpoint; }, [&] { checkpoint = false; });
+    using Game::ControlPoints::ControlPointAggregator;
+    Make("Points")->AddComponent<ControlPointAggregator>();
+    ControlPointAggregator::SetNewCheckPointAchieved(true);
     Game::Modes::GameOverChecker::SetGameIsOver(true);
     time->Freeze(true);
     runtime->Destroy(&hub->gameObject());
     Step();
     EXPECT_FALSE(Game::Modes::GameOverChecker::GameIsOver());
-    EXPECT_FALSE(checkpoint);
+    EXPECT_FALSE(ControlPointAggregator::NewCheckPointAchieved());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(time->IsSlowMotionRunning());
 }
