@@ -189,3 +189,23 @@ TEST_F(SceneControllerTest, TheTutorialControllerOnlyInATutorialAndOfTheSavedVar
 }
 
 }  // namespace
+
+#include "aircraft/controllers/MainAirplaneControlHelper.h"
+#include "tests/gameplay/flight/FlightFixture.h"
+
+namespace {
+
+class SceneHubAirplaneTest : public flight_test::FlightFixture {};
+
+TEST_F(SceneHubAirplaneTest, PauseAirplanePausesAndReleasesThePlayersAirplane) {
+    LoadRange(flight_test::AirplaneType::BF109);
+    auto* hub = Make("SceneController")->AddComponent<SceneController>();
+    auto* airplane = Game::Airplane::Controls::Controllers::MainAirplaneControlHelper::Instance();
+    ASSERT_NE(airplane, nullptr);
+    hub->PauseAirplane(true);
+    EXPECT_TRUE(airplane->IsPaused());
+    hub->PauseAirplane(false);
+    EXPECT_FALSE(airplane->IsPaused());
+}
+
+}  // namespace
