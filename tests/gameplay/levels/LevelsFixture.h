@@ -7,6 +7,7 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "foundation/settings/CompanyModeInfo.h"
 #include "foundation/settings/CurrentRecords.h"
 #include "foundation/settings/GameSettings.h"
+#include "gameplay/control_points/CheckPointControl.h"
 #include "gameplay/control_points/ControlPointAggregator.h"
 #include "gameplay/control_points/ControlPointSources.h"
 #include "gameplay/levels/LevelLoadController.h"
