@@ -46,6 +46,8 @@ public:
     engine::Ref<engine::Transform> m_camera;
 
     int UpdatesPerCycle() const { return updatesPerCycle_; }
+    /// Read at start.
+    void SetUpdatesPerCycle(int value) { updatesPerCycle_ = value; }
     /// The slot handled by the last tick.
     int Index() const { return index; }
     int MaxModIndex() const { return maxModIndex; }
