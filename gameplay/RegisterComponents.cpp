@@ -23,6 +23,7 @@
 #include "gameplay/levels/RunTimeActivator.h"
 #include "gameplay/levels/RuntimeLoadController.h"
 #include "gameplay/modes/GameOverChecker.h"
+#include "gameplay/scenario/CameraRigStandIn.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
 #include "gameplay/scenario/FX_Manager.h"
@@ -65,7 +66,7 @@ void RegisterComponents() {
                                    InGameTimeController, FX_Manager>();
     engine::RegisterComponentTypes<ScenarioController, SceneController, SpecificModeSceneController, PauseMenuStandIn,
                                    DamageTextManagerStandIn, BtnPressTextManagerStandIn>();
-    engine::RegisterComponentTypes<FlightDisplayStandIn>();
+    engine::RegisterComponentTypes<FlightDisplayStandIn, CameraRigStandIn>();
     engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
 }
 

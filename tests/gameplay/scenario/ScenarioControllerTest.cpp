@@ -256,16 +256,16 @@ TEST_F(GameSceneStartTest, EachModesContainerIsObtainedSwitchedOnAndStartsItsLis
         SCOPED_TRACE(Settings::EnumName(c.mode) + "/" + Settings::EnumName(c.company));
         TearDown();
         SetUp();
-        // The scene's own settings manager loads the records (the scene was opened on its own); the tutorial
-        // variant is saved once it has.
-        LoadGame(c.mode, c.company, c.company == CompanyMode::Tutorial ? -4 : 1);
-        ASSERT_TRUE(Settings::MainSettingsManager::IsInitialized());
+        // The scene's own settings manager loads the records (the scene was opened on its own); a tutorial needs
+        // its saved variant first, so there the records come loaded from an earlier scene.
+        int checkpoint = c.mode == GameMode::Company ? 1 : -4;  // the other modes start in the start area
         if (c.variant) {
+            runtime->DontDestroyOnLoad(MakeLoadedManager()->gameObject());
             SaveTutorialVariant(*c.variant);
-            std::string error;
-            ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game", &error)) << error;
-            Step(3);
+            checkpoint = *c.variant == CompanyTutorialType::TutorialA ? -1 : -4;
         }
+        LoadGame(c.mode, c.company, checkpoint);
+        ASSERT_TRUE(Settings::MainSettingsManager::IsInitialized());
         auto* root = ScenarioRoot();
         ASSERT_NE(root, nullptr);
         std::vector<std::string> names;
