@@ -293,3 +293,77 @@ TEST_F(GameSceneStartTest, EachModesContainerIsObtainedSwitchedOnAndStartsItsLis
 }
 
 }  // namespace
+
+#include "aircraft/controllers/MainAirplaneControlHelper.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DSettings.h"
+#include "gameplay/control_points/ControlPointAggregator.h"
+#include "gameplay/levels/AirplaneLoadController.h"
+#include "gameplay/levels/LevelLoadController.h"
+
+namespace {
+
+TEST_F(GameSceneStartTest, ACompanyFlightAtCheckpointOneStartsInOrder) {
+    using Game::Airplane::Controls::Controllers::MainAirplaneControlHelper;
+    using Game::ControlPoints::ControlPointAggregator;
+    using Game::Levels::AirplaneLoadController;
+    using Game::Levels::LevelLoadController;
+    const auto assets = std::filesystem::path(WINGLINE_SOURCE_DIR) / "assets";
+    engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
+
+    auto* holder = Make("LaunchFromMenu");
+    params = holder->AddComponent<Menu::Settings::GameLoadParams>();
+    runtime->DontDestroyOnLoad(*holder);
+    Launch(GameMode::Company, CompanyMode::Base, 1);
+    Menu::Settings::GameLoadParams::Settings().airplane = ::Game::Airplane::Params::AirplaneType::BF109;
+    std::string error;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game", &error)) << error;
+
+    // Each step of the start-up, with the first frame it was seen in.
+    std::vector<std::pair<std::string, int>> seen;
+    auto note = [&](const std::string& step, bool happened, int frame) {
+        const bool known = std::any_of(seen.begin(), seen.end(), [&](const auto& s) { return s.first == step; });
+        if (happened && !known) seen.emplace_back(step, frame);
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        auto* root = ScenarioRoot();
+        auto* company = root ? root->transform().Find("Company") : nullptr;
+        note("container obtained", company != nullptr, frame);
+        note("container on", company && company->gameObject().activeSelf(), frame);
+        auto* level = LevelLoadController::Instance();
+        note("level chosen", level && level->LevelObject() != nullptr, frame);
+        note("points registered",
+             !ControlPointAggregator::GetControlPoints<Game::ControlPoints::ControlPoint>().empty(), frame);
+        note("initial point", level && level->InitialCheckPoint() != nullptr, frame);
+        auto* loader = AirplaneLoadController::Instance();
+        note("airplane and damage model created",
+             loader && loader->LoadedAirplane() != nullptr && loader->LoadedDamageModel() != nullptr, frame);
+        note("loaded", MainAirplaneControlHelper::IsLoaded(), frame);
+        if (MainAirplaneControlHelper::IsLoaded()) break;
+        Step();
+    }
+    std::vector<std::string> order;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        order.push_back(seen[i].first);
+        if (i) EXPECT_LE(seen[i - 1].second, seen[i].second) << seen[i].first;
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"container obtained", "container on", "level chosen",
+                                               "points registered", "initial point",
+                                               "airplane and damage model created", "loaded"}));
+
+    auto* level = LevelLoadController::Instance();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->LvlNumber(), 1);
+    ASSERT_NE(level->InitialCheckPoint(), nullptr);
+    EXPECT_EQ(level->InitialCheckPoint()->PointNum(), 1);
+    auto* hub = MainAirplaneControlHelper::Instance();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->gameObject().name(), "Airplane");
+    EXPECT_FALSE(hub->IsPaused()) << "released";
+    Step(10);
+    EXPECT_TRUE(level->InitialCheckPoint()->AlreadyEntered()) << "placed at its start point";
+    EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+    EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
+}
+
+}  // namespace
