@@ -300,6 +300,9 @@ TEST_F(GameSceneStartTest, EachModesContainerIsObtainedSwitchedOnAndStartsItsLis
 #include "gameplay/control_points/ControlPointAggregator.h"
 #include "gameplay/levels/AirplaneLoadController.h"
 #include "gameplay/levels/LevelLoadController.h"
+#include "gameplay/modes/GameEnd.h"
+#include "gameplay/modes/GameOverChecker.h"
+#include "gameplay/scenario/SceneController.h"
 
 namespace {
 
@@ -364,6 +367,31 @@ TEST_F(GameSceneStartTest, ACompanyFlightAtCheckpointOneStartsInOrder) {
     EXPECT_TRUE(level->InitialCheckPoint()->AlreadyEntered()) << "placed at its start point";
     EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
     EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
+
+    // The game-over check on this airplane (the airplane templates do not carry it yet): standing on its start
+    // airdrome, fuelled and whole, it goes on; sunk below the lose height it is lost, and the end comes 2 s later
+    // with one death.
+    std::vector<Core::EventArgs> ends;
+    Core::EventManager::AddHandler(Core::EventType::GameEnd,
+                                   Core::EventHandler::Keyed(&ends, [&](const Core::EventArgs& args) {
+                                       ends.push_back(args);
+                                   }));
+    hub->gameObject().AddComponent<Game::Modes::GameOverChecker>();
+    Advance(3.0f);
+    EXPECT_FALSE(Game::Modes::GameOverChecker::GameIsOver());
+    const int deaths = Statistics().DeathsCount();
+    hub->SetUpTransform({hub->Transform().position().x, -40.0f}, 0.0f);
+    for (int i = 0; i < 60 && !Game::Modes::GameOverChecker::GameIsOver(); ++i) Step();
+    ASSERT_TRUE(Game::Modes::GameOverChecker::GameIsOver()) << "the next check decides";
+    EXPECT_TRUE(Game::Scenario::SceneController::GameSuccessfulOrFailed());
+    Advance(1.9f);
+    EXPECT_TRUE(ends.empty());
+    Advance(0.2f);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(std::any_cast<Game::Modes::GameEndType>(ends[0][0]), Game::Modes::GameEndType::Company);
+    EXPECT_FALSE(std::any_cast<bool>(ends[0][1]));
+    EXPECT_EQ(Statistics().DeathsCount(), deaths + 1);
+    Core::EventManager::RemoveHandler(Core::EventType::GameEnd, Core::EventHandler::Keyed(&ends, {}));
 }
 
 }  // namespace
