@@ -2,6 +2,15 @@
 
 #include "aircraft/RegisterComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "gameplay/control_points/CheckPointControl.h"
+#include "gameplay/control_points/ControlPointAggregator.h"
+#include "gameplay/control_points/EnterCheckPointHandler.h"
+#include "gameplay/control_points/GravityLockEventer.h"
+#include "gameplay/control_points/NullPointControl.h"
+#include "gameplay/control_points/PilotSchoolCheckPointControl.h"
+#include "gameplay/control_points/RepairPointControl.h"
+#include "gameplay/control_points/SpecialCheckPointControl.h"
+#include "gameplay/control_points/TutorialBAirControlPoint.h"
 #include "gameplay/controls/AirplaneDirectionInput.h"
 #include "gameplay/controls/AreaJoystick.h"
 #include "gameplay/controls/InputControl.h"
@@ -9,10 +18,28 @@
 #include "gameplay/controls/RadialSlider.h"
 #include "gameplay/display/GameModelArmorVisual.h"
 #include "gameplay/scenario/DevEnemySpawner.h"
+#include "gameplay/levels/AirplaneLoadController.h"
+#include "gameplay/levels/ExternalActivator.h"
+#include "gameplay/levels/LevelLoadController.h"
+#include "gameplay/levels/RunTimeActivator.h"
+#include "gameplay/levels/RuntimeLoadController.h"
+#include "gameplay/modes/GameOverChecker.h"
+#include "gameplay/scenario/CameraRigStandIn.h"
+#include "gameplay/scenario/DestroyScoreManager.h"
+#include "gameplay/scenario/DistanceController.h"
+#include "gameplay/scenario/FX_Manager.h"
+#include "gameplay/scenario/FlightDisplayStandIn.h"
 #include "gameplay/scenario/FlightRange.h"
 #include "gameplay/scenario/FlightRangeBombs.h"
 #include "gameplay/scenario/FlightRangeDisplay.h"
 #include "gameplay/scenario/FlightRangeTexts.h"
+#include "gameplay/scenario/InGameTimeController.h"
+#include "gameplay/scenario/PauseMenuStandIn.h"
+#include "gameplay/scenario/PopUpTextsStandIn.h"
+#include "gameplay/scenario/RuntimeResourcesController.h"
+#include "gameplay/scenario/ScenarioController.h"
+#include "gameplay/scenario/SpecificModeSceneController.h"
+#include "gameplay/scenario/TimeController.h"
 
 namespace gameplay {
 
@@ -21,9 +48,28 @@ void RegisterComponents() {
     using namespace Game::Controls;
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
+    {
+        using namespace Game::ControlPoints;
+        engine::RegisterComponentTypes<ControlPointAggregator, CheckPointControl, RepairPointControl,
+                                       SpecialCheckPointControl, SpecialRepairPointControl, NullPointControl,
+                                       PilotSchoolCheckPointControl, TutorialBAirControlPoint, EnterCheckPointHandler,
+                                       GravityLockEventer>();
+        using namespace Game::Levels;
+        engine::RegisterComponentTypes<LevelLoadController, SpecificLevelLoadController, AirplaneLoadController,
+                                       SpecificAirplaneLoader>();
+        using namespace Game::Load;
+        engine::RegisterComponentTypes<RuntimeLoadController, RunTimeActivator, ExternalActivator_TriggerSource,
+                                       ExternalActivator_TriggerListener>();
+    }
     using namespace Game::Scenario;
     engine::RegisterComponentTypes<FlightRange, FlightRangeDisplay, FlightRangeBombs, FlightRangeTexts>();
     engine::RegisterComponentTypes<DevEnemySpawner>();
+    engine::RegisterComponentTypes<TimeController, DestroyScoreManager, DistanceController, RuntimeResourcesController,
+                                   InGameTimeController, FX_Manager>();
+    engine::RegisterComponentTypes<ScenarioController, SceneController, SpecificModeSceneController, PauseMenuStandIn,
+                                   DamageTextManagerStandIn, BtnPressTextManagerStandIn>();
+    engine::RegisterComponentTypes<FlightDisplayStandIn, CameraRigStandIn>();
+    engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
 }
 
 }  // namespace gameplay

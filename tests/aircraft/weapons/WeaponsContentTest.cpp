@@ -24,6 +24,7 @@
 #include "aircraft/weapons/BombBase.h"
 #include "aircraft/weapons/BombController.h"
 #include "aircraft/weapons/BombDmgController.h"
+#include "aircraft/weapons/ITakeAim.h"
 #include "aircraft/weapons/WeaponSources.h"
 #include "engine/scene/AssetFolder.h"
 #include "foundation/common/SelfDestroyBehaviour.h"
