@@ -348,7 +348,9 @@ TEST_F(GameSceneStartTest, ACompanyFlightAtCheckpointOneStartsInOrder) {
     std::vector<std::string> order;
     for (std::size_t i = 0; i < seen.size(); ++i) {
         order.push_back(seen[i].first);
-        if (i) EXPECT_LE(seen[i - 1].second, seen[i].second) << seen[i].first;
+        if (i) {
+            EXPECT_LE(seen[i - 1].second, seen[i].second) << seen[i].first;
+        }
     }
     EXPECT_EQ(order, (std::vector<std::string>{"container obtained", "container on", "level chosen",
                                                "points registered", "initial point",
