@@ -28,6 +28,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/launch/GameLoadParams.h"
+#include "foundation/settings/CurrentRecords.h"
+#include "foundation/settings/GameSettings.h"
 #include "gameplay/control_points/ControlPointAggregator.h"
 #include "gameplay/control_points/NullPointControl.h"
 #include "gameplay/levels/AirplaneLoadController.h"
@@ -134,7 +136,7 @@ std::vector<LevelStreams> AllLevels() {
     for (const std::string set : {"Company", "Open", "PilotSchool"}) {
         const Json levels = Read("Levels/Sets/" + set);
         for (const auto& level : levels["children"]) {
-            LevelStreams streams{set + "/" + level["name"].get<std::string>()};
+            LevelStreams streams{set + "/" + level["name"].get<std::string>(), {}, 0.0f, {}};
             for (const auto& child : level["children"]) {
                 const float x = child.contains("transform") ? child["transform"]["position"][0].get<float>() : 0.0f;
                 if (child["name"] == "Streaming")
