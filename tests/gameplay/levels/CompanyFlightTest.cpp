@@ -7,17 +7,16 @@
 // The scene is the development range's controls and canvas with the company's level set in place of its runway;
 // a follower stands in for the camera rig's follow.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <any>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <string>
-#include <unistd.h>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "aircraft/controllers/MainAirplaneControlHelper.h"
 #include "engine/physics/Physics2D.h"
@@ -29,12 +28,12 @@
 #include "foundation/launch/GameLoadParams.h"
 #include "foundation/settings/CompanyModeInfo.h"
 #include "foundation/settings/MainSettingsManager.h"
-#include "gameplay/control_points/ControlPointSources.h"
 #include "gameplay/control_points/ControlPointAggregator.h"
+#include "gameplay/control_points/ControlPointSources.h"
 #include "gameplay/levels/AirplaneLoadController.h"
-#include "gameplay/modes/GameOverChecker.h"
 #include "gameplay/levels/LevelLoadController.h"
 #include "gameplay/levels/RuntimeLoadController.h"
+#include "gameplay/modes/GameOverChecker.h"
 #include "tests/gameplay/flight/TestPilot.h"
 #include "tests/support/EngineFixture.h"
 
@@ -63,7 +62,8 @@ public:
         folder = fs::temp_directory_path() / ("wingline-levels-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder / "scenes");
-        for (const char* part : {"resources", "data", "settings"}) fs::create_directory_symlink(assets / part, folder / part);
+        for (const char* part : {"resources", "data", "settings"})
+            fs::create_directory_symlink(assets / part, folder / part);
 
         const Json range = Json::parse(std::ifstream(assets / "scenes" / "FlightRange.json"));
         Json scene = {{"objects", Json::array()}};
@@ -108,10 +108,9 @@ TEST_F(CompanyFlightTest, TakesOffAtCheckpointOneLandsAtTheNextAirdromeAndStores
     Game::ControlPoints::ControlPointSources::SetEndType(
         [](bool success, bool last) -> std::any { return std::string(success ? (last ? "last" : "win") : "lose"); });
     std::vector<Core::EventArgs> ends;
-    Core::EventManager::AddHandler(Core::EventType::GameEnd,
-                                   Core::EventHandler::Keyed(this, [&ends](const Core::EventArgs& args) {
-                                       ends.push_back(args);
-                                   }));
+    Core::EventManager::AddHandler(
+        Core::EventType::GameEnd,
+        Core::EventHandler::Keyed(this, [&ends](const Core::EventArgs& args) { ends.push_back(args); }));
 
     Game::Levels::LevelLoadController::Instance()->Initialize();
     Game::Levels::AirplaneLoadController::Instance()->Initialize();
@@ -125,8 +124,8 @@ TEST_F(CompanyFlightTest, TakesOffAtCheckpointOneLandsAtTheNextAirdromeAndStores
     const float restY = pilot->Position().y, restPitch = pilot->Pitch();
 
     ASSERT_TRUE(pilot->TakeOffRun());
-    ASSERT_TRUE(pilot->FlyUntil([this] { pilot->HoldHeight(40.0f); },
-                                [this] { return pilot->Position().x > 5350.0f; }, 400.0f))
+    ASSERT_TRUE(
+        pilot->FlyUntil([this] { pilot->HoldHeight(40.0f); }, [this] { return pilot->Position().x > 5350.0f; }, 400.0f))
         << "at " << pilot->Position().x;
     auto* streaming = Game::Levels::LevelLoadController::Instance()
                           ->LevelObject()
