@@ -6,9 +6,8 @@
 // A kind gives its number, its loss rule, its landing conditions and what a landing does.
 #include <any>
 #include <functional>
-#include <optional>
-
 #include <glm/vec2.hpp>
+#include <optional>
 
 #include "engine/base/Signal.h"
 #include "engine/core/Component.h"

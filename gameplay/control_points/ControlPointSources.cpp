@@ -31,7 +31,9 @@ std::any ControlPointSources::EndType(bool success, bool companyArgument) {
     if (!State().endType) throw std::logic_error("No end-panel type source: a landing cannot end the flight");
     return State().endType(success, companyArgument);
 }
-void ControlPointSources::SetEndType(std::function<std::any(bool, bool)> source) { State().endType = std::move(source); }
+void ControlPointSources::SetEndType(std::function<std::any(bool, bool)> source) {
+    State().endType = std::move(source);
+}
 
 void ControlPointSources::LevelDurationSaveRecord() {
     if (State().levelDuration) State().levelDuration();

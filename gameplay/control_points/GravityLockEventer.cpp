@@ -16,8 +16,7 @@ void GravityLockEventer::OnCollisionEnter2D(const engine::Collision2D& collision
     ++cnt;
     if (cnt != 2) return;
     if (!Menu::Settings::GameLoadParams::HasInstance()) return;
-    if (!Menu::Settings::GameLoadParams::Settings().Modifiers()[::Game::Params::GameModifierTypes::Gravitation])
-        return;
+    if (!Menu::Settings::GameLoadParams::Settings().Modifiers()[::Game::Params::GameModifierTypes::Gravitation]) return;
     auto* hub = Airplane::Controls::Controllers::PlayerAirplane::Hub();
     auto* airplane = hub ? hub->RigidBody() : nullptr;
     if (!airplane) return;

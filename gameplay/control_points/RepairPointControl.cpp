@@ -57,5 +57,5 @@ bool SpecialRepairPointControl::InternalSuccessLandConditions() {
 }  // namespace Game::ControlPoints
 
 WL_DEFINE_FIELDS(Game::ControlPoints::RepairPointControl, engine::Behaviour, m_pointNum, airdromeFlag, m_completion)
-WL_DEFINE_FIELDS(Game::ControlPoints::SpecialRepairPointControl, engine::Behaviour, m_pointNum, ("AirdromeFlag", airdromeFlag),
-                 m_completion)
+WL_DEFINE_FIELDS(Game::ControlPoints::SpecialRepairPointControl, engine::Behaviour, m_pointNum,
+                 ("AirdromeFlag", airdromeFlag), m_completion)

@@ -1,9 +1,8 @@
 #include "gameplay/levels/AirplaneLoadController.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "aircraft/components/UpgradeSources.h"
 #include "aircraft/controllers/MainAirplaneController.h"
@@ -80,7 +79,8 @@ void AirplaneLoadController::OnDamageModelLoaded(const engine::TemplatePtr& load
     const auto& place = currentSettings_.damagemodel.TransformInfo;
     if (!loaded) throw std::runtime_error("No damage model template at " + currentSettings_.damagemodel.FullName());
     auto* parentTransform = place.transform.Get();
-    engine::GameObject* instance = engine::Instantiate(loaded, parentTransform ? &parentTransform->gameObject() : nullptr);
+    engine::GameObject* instance =
+        engine::Instantiate(loaded, parentTransform ? &parentTransform->gameObject() : nullptr);
     damageModel_ = engine::Ref<engine::GameObject>(instance);
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&instance->transform()))
         rect->set_anchoredPosition({place.position.x, place.position.y});

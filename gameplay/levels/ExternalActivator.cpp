@@ -24,7 +24,9 @@ engine::StaticReset reset{[] {
 }};
 }  // namespace
 
-engine::Signal<int, ExternalActivator_SourceData>& ExternalActivator_TriggerSource::onCreate() { return CreateSignal(); }
+engine::Signal<int, ExternalActivator_SourceData>& ExternalActivator_TriggerSource::onCreate() {
+    return CreateSignal();
+}
 engine::Signal<int>& ExternalActivator_TriggerSource::onDestroy() { return DestroySignal(); }
 
 void ExternalActivator_TriggerSource::Awake() { id = static_cast<int>(gameObject().GetInstanceID()); }

@@ -49,8 +49,8 @@ engine::GameObject& LevelLoadController::ChooseLevel() {
     }
     auto* level = levelsMap[chosen].levelObject.Get();
     if (!level)
-        throw std::invalid_argument("Level " + std::to_string(chosen + 1) + " of the level loader is missing: " +
-                                    Path());
+        throw std::invalid_argument("Level " + std::to_string(chosen + 1) +
+                                    " of the level loader is missing: " + Path());
     lvlNumber_ = static_cast<int>(chosen) + 1;
     return *level;
 }
@@ -70,8 +70,7 @@ void LevelLoadController::Initialize() {
     if (launch.GetStoryMode().GetCompanyMode() == CompanyMode::Null)
         for (const auto* point : points)
             if (dynamic_cast<const ControlPoints::CheckPointControl*>(point) ||
-                dynamic_cast<const ControlPoints::SpecialCheckPointControl*>(point))
-            {
+                dynamic_cast<const ControlPoints::SpecialCheckPointControl*>(point)) {
                 engine::Log::Error("The level " + level.Path() + " holds company checkpoints (" + point->Path() +
                                    ") and the launch has no company mode");
                 throw std::runtime_error("Company mode is not set!");

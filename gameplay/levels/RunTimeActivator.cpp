@@ -23,8 +23,8 @@ void RunTimeActivator::Start() {
     if (!m_camera.Get()) throw std::invalid_argument("The activator has no camera: " + Path());
 
     const engine::Ref<RunTimeActivator> self(this);
-    createHandler_ = ExternalActivator_TriggerSource::onCreate().Connect(
-        [self](int id, const ExternalActivator_SourceData& data) {
+    createHandler_ =
+        ExternalActivator_TriggerSource::onCreate().Connect([self](int id, const ExternalActivator_SourceData& data) {
             if (auto* activator = self.Get()) activator->OnSourceCreated(id, data);
         });
     destroyHandler_ = ExternalActivator_TriggerSource::onDestroy().Connect([self](int id) {

@@ -1,8 +1,7 @@
 #include "gameplay/levels/RuntimeLoadController.h"
 
-#include <stdexcept>
-
 #include <glm/gtc/quaternion.hpp>
+#include <stdexcept>
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"

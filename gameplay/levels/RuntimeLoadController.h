@@ -9,18 +9,17 @@
 // again; a load that completes after the chunk was passed still creates the instance (the next tick may remove it);
 // one that completes after the controller was destroyed does nothing. A chunk template missing at its path is
 // logged once and not asked for again. The tracked object must be set: a missing one is an error at start.
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/AssetRef.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/Template.h"
 
 namespace Game::Load {
 

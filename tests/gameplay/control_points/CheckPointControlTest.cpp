@@ -1,7 +1,6 @@
-#include "gameplay/control_points/CheckPointControl.h"
-
 #include <stdexcept>
 
+#include "gameplay/control_points/CheckPointControl.h"
 #include "tests/gameplay/levels/LevelsFixture.h"
 
 namespace levels_test {

@@ -1,8 +1,7 @@
-#include "gameplay/control_points/ControlPointAggregator.h"
-
 #include <stdexcept>
 
 #include "gameplay/control_points/CheckPointControl.h"
+#include "gameplay/control_points/ControlPointAggregator.h"
 #include "gameplay/control_points/NullPointControl.h"
 #include "gameplay/control_points/RepairPointControl.h"
 #include "tests/gameplay/levels/LevelsFixture.h"

@@ -1,5 +1,3 @@
-#include "gameplay/control_points/ControlPoint.h"
-
 #include <filesystem>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -7,6 +5,7 @@
 #include "engine/physics/Physics2DSettings.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/control_points/CheckPointControl.h"
+#include "gameplay/control_points/ControlPoint.h"
 #include "tests/gameplay/levels/LevelsFixture.h"
 
 namespace levels_test {
@@ -16,8 +15,8 @@ class ControlPointTest : public LevelsFixture {
 public:
     void SetUp() override {
         LevelsFixture::SetUp();
-        engine::Physics2D::Setup(engine::Physics2DSettings::Load(std::filesystem::path(WINGLINE_SOURCE_DIR) /
-                                                                 "assets" / "settings" / "Physics2D.json"));
+        engine::Physics2D::Setup(engine::Physics2DSettings::Load(std::filesystem::path(WINGLINE_SOURCE_DIR) / "assets" /
+                                                                 "settings" / "Physics2D.json"));
         point = MakePoint<CP::CheckPointControl>(nullptr, 3);
         auto* area = point->gameObject().AddComponent<engine::BoxCollider2D>();
         area->set_size({20.0f, 10.0f});

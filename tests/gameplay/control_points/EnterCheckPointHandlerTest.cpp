@@ -1,5 +1,4 @@
 #include "gameplay/control_points/EnterCheckPointHandler.h"
-
 #include "gameplay/control_points/NullPointControl.h"
 #include "tests/gameplay/levels/LevelsFixture.h"
 

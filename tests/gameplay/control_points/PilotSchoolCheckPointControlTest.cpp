@@ -1,5 +1,4 @@
 #include "gameplay/control_points/PilotSchoolCheckPointControl.h"
-
 #include "tests/gameplay/levels/LevelsFixture.h"
 
 namespace levels_test {

@@ -1,7 +1,6 @@
-#include "gameplay/control_points/TutorialBAirControlPoint.h"
-
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/control_points/CheckPointControl.h"
+#include "gameplay/control_points/TutorialBAirControlPoint.h"
 #include "tests/gameplay/levels/LevelsFixture.h"
 
 namespace levels_test {

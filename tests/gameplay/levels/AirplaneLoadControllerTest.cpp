@@ -1,13 +1,11 @@
-#include "gameplay/levels/AirplaneLoadController.h"
-
 #include <cmath>
-#include <stdexcept>
-
 #include <glm/gtc/quaternion.hpp>
+#include <stdexcept>
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/control_points/CheckPointControl.h"
+#include "gameplay/levels/AirplaneLoadController.h"
 #include "tests/gameplay/levels/LevelsFixture.h"
 
 namespace levels_test {

@@ -14,11 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "aircraft/controllers/MainAirplaneControlHelper.h"
 #include "engine/physics/Physics2D.h"
@@ -28,6 +27,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/launch/GameLoadParams.h"
+#include "foundation/settings/CurrentRecords.h"
+#include "foundation/settings/GameSettings.h"
 #include "gameplay/control_points/ControlPointAggregator.h"
 #include "gameplay/control_points/NullPointControl.h"
 #include "gameplay/levels/AirplaneLoadController.h"
@@ -116,8 +117,7 @@ TEST(LevelContent, TheCompanyHoldsItsCheckpointsLevelByLevelAndOnlyItCarriesThem
         EXPECT_TRUE(Numbers(other, "Game::ControlPoints::CheckPointControl", "m_pointNum").empty()) << set;
         EXPECT_EQ(Numbers(other, "Game::ControlPoints::NullPointControl", "").size(), 1u) << set;
     }
-    EXPECT_EQ(Numbers(Read("Levels/Sets/PilotSchool"), "Game::ControlPoints::PilotSchoolCheckPointControl", "")
-                  .size(),
+    EXPECT_EQ(Numbers(Read("Levels/Sets/PilotSchool"), "Game::ControlPoints::PilotSchoolCheckPointControl", "").size(),
               1u);
 }
 
@@ -134,7 +134,7 @@ std::vector<LevelStreams> AllLevels() {
     for (const std::string set : {"Company", "Open", "PilotSchool"}) {
         const Json levels = Read("Levels/Sets/" + set);
         for (const auto& level : levels["children"]) {
-            LevelStreams streams{set + "/" + level["name"].get<std::string>()};
+            LevelStreams streams{set + "/" + level["name"].get<std::string>(), {}, 0.0f, {}};
             for (const auto& child : level["children"]) {
                 const float x = child.contains("transform") ? child["transform"]["position"][0].get<float>() : 0.0f;
                 if (child["name"] == "Streaming")
@@ -193,8 +193,8 @@ public:
     void SetUp() override {
         FoundationFixture::SetUp();
         engine::AssetFolder::SetRoot((fs::path(WINGLINE_SOURCE_DIR) / "assets").string());
-        engine::Physics2D::Setup(engine::Physics2DSettings::Load(fs::path(WINGLINE_SOURCE_DIR) / "assets" /
-                                                                 "settings" / "Physics2D.json"));
+        engine::Physics2D::Setup(
+            engine::Physics2DSettings::Load(fs::path(WINGLINE_SOURCE_DIR) / "assets" / "settings" / "Physics2D.json"));
         MakeLoadedManager();
         launch = Make("GameLoadParams")->AddComponent<Menu::Settings::GameLoadParams>();
         camera = Make("CameraRig");
@@ -252,9 +252,8 @@ TEST_F(LevelStart, AnAirplanePlacedAtACompanyCheckpointStandsInItAndTheChunksAro
     auto* streaming = loader->LevelObject()->FindChild("Streaming")->GetComponent<Game::Load::RuntimeLoadController>();
     const auto& chunks = streaming->levelsToLoad;
     // The chunk that begins at the start's airdrome (its load line there).
-    const auto here = std::find_if(chunks.begin(), chunks.end(), [](const Game::Load::LoadData& chunk) {
-        return chunk.loadposition.x == 6000.0f;
-    });
+    const auto here = std::find_if(chunks.begin(), chunks.end(),
+                                   [](const Game::Load::LoadData& chunk) { return chunk.loadposition.x == 6000.0f; });
     ASSERT_NE(here, chunks.end());
     EXPECT_NE(here->CurrentInstance(), nullptr) << "the chunk of the start is streamed in";
     ExpectOnlyMissingShells();

@@ -1,9 +1,8 @@
-#include "gameplay/levels/LevelLoadController.h"
-
 #include <stdexcept>
 
 #include "gameplay/control_points/CheckPointControl.h"
 #include "gameplay/control_points/NullPointControl.h"
+#include "gameplay/levels/LevelLoadController.h"
 #include "tests/gameplay/levels/LevelsFixture.h"
 
 namespace levels_test {
@@ -18,8 +17,7 @@ public:
                   MakeLevel("Level3", {7, 8, 9, 10, 22})};
         loader = MakeLoader();
         const int ends[] = {4, 7, 10};
-        for (int i = 0; i < 3; ++i)
-            loader->levelsMap.push_back({ends[i], engine::Ref<engine::GameObject>(levels[i])});
+        for (int i = 0; i < 3; ++i) loader->levelsMap.push_back({ends[i], engine::Ref<engine::GameObject>(levels[i])});
     }
     std::vector<engine::GameObject*> levels;
     Levels::LevelLoadController* loader = nullptr;
@@ -43,14 +41,12 @@ TEST_P(LevelChoice, TakesTheFirstLevelEndingAfterTheCheckpointOrTheLast) {
     EXPECT_EQ(loader->InitialCheckPoint()->PointNum(), checkpoint);
     EXPECT_EQ(loader->CheckPointNum(), checkpoint);
     // The level's points registered when it was switched on.
-    EXPECT_EQ(CP::ControlPointAggregator::GetControlPoints<CP::IControlPoint>().size(),
-              loader->ControlPoints().size());
+    EXPECT_EQ(CP::ControlPointAggregator::GetControlPoints<CP::IControlPoint>().size(), loader->ControlPoints().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Checkpoints, LevelChoice,
                          ::testing::Values(ChoiceCase{1, 1}, ChoiceCase{3, 1}, ChoiceCase{4, 2}, ChoiceCase{6, 2},
-                                           ChoiceCase{7, 3}, ChoiceCase{9, 3}, ChoiceCase{10, 3},
-                                           ChoiceCase{22, 3}));
+                                           ChoiceCase{7, 3}, ChoiceCase{9, 3}, ChoiceCase{10, 3}, ChoiceCase{22, 3}));
 
 TEST_F(LevelLoadControllerTest, ATutorialCheckpointTakesTheSavedVariantsLevelWhateverTheLevelsSay) {
     MakeCompany();
@@ -150,10 +146,10 @@ TEST_P(SaveNewCheckPoint, StoresByCompanyModeAndMovesTheLaunchsStart) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, SaveNewCheckPoint,
     // (The company record completes the tutorial when its checkpoint moves.)
-    ::testing::Values(SaveCase{CompanyMode::Base, 5, 5, 1, 2, 5},         // a new checkpoint
-                      SaveCase{CompanyMode::Base, 25, 21, 1, 2, 21},      // clamped to the last one
-                      SaveCase{CompanyMode::Hardmode, 0, 4, -3, 1, 1},    // clamped to the first one
-                      SaveCase{CompanyMode::Tutorial, 0, 4, 0, 2, 0},     // unclamped, as the tutorial's
+    ::testing::Values(SaveCase{CompanyMode::Base, 5, 5, 1, 2, 5},             // a new checkpoint
+                      SaveCase{CompanyMode::Base, 25, 21, 1, 2, 21},          // clamped to the last one
+                      SaveCase{CompanyMode::Hardmode, 0, 4, -3, 1, 1},        // clamped to the first one
+                      SaveCase{CompanyMode::Tutorial, 0, 4, 0, 2, 0},         // unclamped, as the tutorial's
                       SaveCase{CompanyMode::LevelSelection, 9, 4, -3, 2, 9},  // nothing stored
                       SaveCase{CompanyMode::Null, 9, 4, -3, 2, 1}));          // nothing stored, start refused
 

@@ -48,22 +48,24 @@ public:
     void SetUp() override {
         HubFixture::SetUp();
         Make("ControlPoints")->AddComponent<CP::ControlPointAggregator>();
-        CP::ControlPointSources::SetEndType(
-            [](bool success, bool last) -> std::any { return std::string(success ? (last ? "last" : "win") : "lose"); });
+        CP::ControlPointSources::SetEndType([](bool success, bool last) -> std::any {
+            return std::string(success ? (last ? "last" : "win") : "lose");
+        });
         Core::EventManager::AddHandler(Core::EventType::GameEnd,
                                        Core::EventHandler::Keyed(this, [this](const Core::EventArgs& args) {
                                            GameEnd end;
                                            end.type = Core::EventManager::Arg<std::string>(args, 0);
                                            end.success = Core::EventManager::Arg<bool>(args, 1);
                                            for (std::size_t i = 2; i < args.size(); ++i)
-                                               end.actions.push_back(
-                                                   std::any_cast<std::function<void()>>(args[i]));
+                                               end.actions.push_back(std::any_cast<std::function<void()>>(args[i]));
                                            ends.push_back(end);
                                        }));
     }
 
     Menu::Settings::GameSettings& Launch() { return Menu::Settings::GameLoadParams::Settings(); }
-    static Settings::Game::Models::CompanyModeInfo& Company() { return Menu::Settings::GameSettings::CompanyModeInfo(); }
+    static Settings::Game::Models::CompanyModeInfo& Company() {
+        return Menu::Settings::GameSettings::CompanyModeInfo();
+    }
     static Settings::Game::Models::HardCompanyModeInfo& Hard() {
         return Menu::Settings::GameSettings::HardCompanyModeInfo();
     }
@@ -103,9 +105,7 @@ public:
         return level;
     }
 
-    Levels::LevelLoadController* MakeLoader() {
-        return Make("Levels")->AddComponent<Levels::LevelLoadController>();
-    }
+    Levels::LevelLoadController* MakeLoader() { return Make("Levels")->AddComponent<Levels::LevelLoadController>(); }
 
     /// The player airplane, placed and loaded.
     void LoadAirplane(glm::vec2 at = {0.0f, 10.0f}) {

@@ -1,7 +1,6 @@
-#include "gameplay/levels/RunTimeActivator.h"
-
 #include <set>
 
+#include "gameplay/levels/RunTimeActivator.h"
 #include "tests/gameplay/levels/LevelsFixture.h"
 
 namespace levels_test {
@@ -35,9 +34,7 @@ public:
         object->SetActive(true);
         return activator;
     }
-    static void SetUpdates(Load::RunTimeActivator& activator, int updates) {
-        activator.SetUpdatesPerCycle(updates);
-    }
+    static void SetUpdates(Load::RunTimeActivator& activator, int updates) { activator.SetUpdatesPerCycle(updates); }
     std::set<int> Off() const {
         std::set<int> off;
         for (std::size_t i = 0; i < objects.size(); ++i)

@@ -1,7 +1,6 @@
-#include "gameplay/levels/RuntimeLoadController.h"
-
 #include <glm/gtc/quaternion.hpp>
 
+#include "gameplay/levels/RuntimeLoadController.h"
 #include "tests/gameplay/levels/LevelsFixture.h"
 
 namespace levels_test {

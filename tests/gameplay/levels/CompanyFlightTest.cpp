@@ -1,0 +1,162 @@
+// A company flight on the real level content, flown by the test pilot through the flight controls: take off at
+// checkpoint 1, fly to the next airdrome with the chunks streaming in on the way, land and stop. The airplane's
+// game-over check finds it standing in checkpoint 2, the landing ends the flight as a win, and the end panel's
+// after-open action stores the checkpoint. (The check is run through its manual entry: the periodic one was seen
+// not to run again after such a flight; see the report of this branch.)
+//
+// The scene is the development range's controls and canvas with the company's level set in place of its runway;
+// a follower stands in for the camera rig's follow.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <any>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "aircraft/controllers/MainAirplaneControlHelper.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DSettings.h"
+#include "engine/scene/AssetFolder.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/core/EventManager.h"
+#include "foundation/launch/GameLoadParams.h"
+#include "foundation/settings/CompanyModeInfo.h"
+#include "foundation/settings/MainSettingsManager.h"
+#include "gameplay/control_points/ControlPointAggregator.h"
+#include "gameplay/control_points/ControlPointSources.h"
+#include "gameplay/levels/AirplaneLoadController.h"
+#include "gameplay/levels/LevelLoadController.h"
+#include "gameplay/levels/RuntimeLoadController.h"
+#include "gameplay/modes/GameOverChecker.h"
+#include "tests/gameplay/flight/TestPilot.h"
+#include "tests/support/EngineFixture.h"
+
+namespace levels_test {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+/// Keeps the camera rig over the airplane, as the follow camera will.
+class Follower : public engine::Behaviour {
+public:
+    engine::Ref<engine::Transform> target;
+
+protected:
+    void LateUpdate() override {
+        if (auto* t = target.Get()) transform().set_position(t->position());
+    }
+};
+
+class CompanyFlightTest : public testing_support::EngineFixture {
+public:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const fs::path assets = fs::path(WINGLINE_SOURCE_DIR) / "assets";
+        folder = fs::temp_directory_path() / ("wingline-levels-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "scenes");
+        for (const char* part : {"resources", "data", "settings"})
+            fs::create_directory_symlink(assets / part, folder / part);
+
+        const Json range = Json::parse(std::ifstream(assets / "scenes" / "FlightRange.json"));
+        Json scene = {{"objects", Json::array()}};
+        for (const auto& object : range["objects"]) {
+            const std::string name = object["name"];
+            if (name == "Runway" || name == "FlightRange") continue;
+            Json copy = object;
+            if (name == "Canvas") copy["children"].push_back({{"name", "FlightDisplay"}, {"rect", Json::object()}});
+            scene["objects"].push_back(copy);
+        }
+        scene["objects"].push_back({{"name", "CameraRig"}});
+        scene["objects"].push_back({{"template", "Levels/Sets/Company"}, {"name", "Levels"}});
+        std::ofstream(folder / "scenes" / "CompanyFlight.json") << scene.dump(1);
+
+        engine::AssetFolder::SetRoot(folder.string());
+        engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
+    }
+    void TearDown() override {
+        pilot.reset();
+        engine::Resources::ClearCache();
+        engine::AssetFolder::ResetRoot();
+        fs::remove_all(folder);
+        EngineFixture::TearDown();
+    }
+
+    fs::path folder;
+    std::unique_ptr<flight_test::TestPilot> pilot;
+};
+
+TEST_F(CompanyFlightTest, TakesOffAtCheckpointOneLandsAtTheNextAirdromeAndStoresIt) {
+    fatalExceptions = true;
+    std::string error;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("CompanyFlight", &error)) << error;
+    Settings::MainSettingsManager::Instance()->Initialize();
+    auto& launch = Menu::Settings::GameLoadParams::Settings();
+    // A player past the tutorial: the menu's launch of the company at its saved checkpoint, 1.
+    Menu::Settings::GameSettings::CompanyModeInfo().SetIsTutorialCompleted(true);
+    launch.SetGameMode(::Game::Params::GameMode::Company);
+    ASSERT_EQ(launch.GetStoryMode().GetCompanyMode(), ::Game::Params::CompanyMode::Base);
+    ASSERT_EQ(launch.GetStoryMode().LevelNum(), 1);
+
+    Game::ControlPoints::ControlPointSources::SetEndType(
+        [](bool success, bool last) -> std::any { return std::string(success ? (last ? "last" : "win") : "lose"); });
+    std::vector<Core::EventArgs> ends;
+    Core::EventManager::AddHandler(
+        Core::EventType::GameEnd,
+        Core::EventHandler::Keyed(this, [&ends](const Core::EventArgs& args) { ends.push_back(args); }));
+
+    Game::Levels::LevelLoadController::Instance()->Initialize();
+    Game::Levels::AirplaneLoadController::Instance()->Initialize();
+    pilot = std::make_unique<flight_test::TestPilot>(*runtime);
+    for (int i = 0; i < 50 && !Game::Airplane::Controls::Controllers::MainAirplaneControlHelper::IsLoaded(); ++i)
+        pilot->Frame();
+    ASSERT_TRUE(Game::Airplane::Controls::Controllers::MainAirplaneControlHelper::IsLoaded());
+    auto* airplane = Game::Levels::AirplaneLoadController::Instance()->LoadedAirplane();
+    auto* follower = engine::GameObject::Find("CameraRig")->AddComponent<Follower>();
+    follower->target = engine::Ref<engine::Transform>(&airplane->transform());
+    const float restY = pilot->Position().y, restPitch = pilot->Pitch();
+
+    ASSERT_TRUE(pilot->TakeOffRun());
+    ASSERT_TRUE(
+        pilot->FlyUntil([this] { pilot->HoldHeight(40.0f); }, [this] { return pilot->Position().x > 5350.0f; }, 400.0f))
+        << "at " << pilot->Position().x;
+    auto* streaming = Game::Levels::LevelLoadController::Instance()
+                          ->LevelObject()
+                          ->FindChild("Streaming")
+                          ->GetComponent<Game::Load::RuntimeLoadController>();
+    EXPECT_NE(streaming->levelsToLoad[2].CurrentInstance(), nullptr) << "the chunk ahead streamed in";
+    EXPECT_EQ(streaming->levelsToLoad[0].CurrentInstance(), nullptr) << "the chunk behind was removed";
+
+    ASSERT_TRUE(pilot->Land(restY, restPitch)) << "at " << pilot->Position().x;
+    EXPECT_GT(pilot->Position().x, 5900.0f);
+    EXPECT_LT(pilot->Position().x, 6900.0f);
+    // Standing in checkpoint 2, which lies ahead of the start: a landing candidate.
+    auto* target = Game::Levels::LevelLoadController::Instance()->ControlPoints()[1];
+    ASSERT_EQ(target->PointNum(), 2);
+    EXPECT_TRUE(target->AlreadyEntered());
+    EXPECT_EQ(target->RequireDefaultLoseCheck(), std::optional<bool>(false));
+    // The game-over check judges the stop (its manual entry runs the same control-point check).
+    auto* checker = airplane->GetComponent<Game::Modes::GameOverChecker>();
+    ASSERT_NE(checker, nullptr);
+    EXPECT_TRUE(checker->ManualCheck());
+    EXPECT_TRUE(target->IsUsed());
+
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(Core::EventManager::Arg<std::string>(ends[0], 0), "win");
+    EXPECT_TRUE(Core::EventManager::Arg<bool>(ends[0], 1));
+    // The end panel runs its actions in their places.
+    for (std::size_t slot = 2; slot < ends[0].size(); ++slot)
+        if (auto action = std::any_cast<std::function<void()>>(ends[0][slot])) action();
+    EXPECT_EQ(Menu::Settings::GameSettings::CompanyModeInfo().CheckpointNumber(), 2);
+    EXPECT_EQ(launch.GetStoryMode().LevelNum(), 2);
+}
+
+}  // namespace
+}  // namespace levels_test
