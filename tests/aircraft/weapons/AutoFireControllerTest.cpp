@@ -19,15 +19,6 @@ public:
                                                extra,
                                            bot);
     }
-    static float NewestEnd(const AutoFireController& gun) {
-        float end = 0.0f, newest = -1.0f;
-        for (const auto& info : gun.Tracks().Infos())
-            if (info.timeCreate > newest) {
-                newest = info.timeCreate;
-                end = info.renderer.Get()->GetPosition(1).x;
-            }
-        return end;
-    }
 };
 
 TEST_F(AutoFire, TheDamageGrowsWithTheNearestHitsDistanceAndLanesCompareRounded) {
@@ -62,7 +53,7 @@ TEST_F(AutoFire, TheDamageGrowsWithTheNearestHitsDistanceAndLanesCompareRounded)
             EXPECT_EQ(Hp(targets[i]), c.hpAfter.at(armored++)) << c.targets[i].name;
             EXPECT_EQ(Sparks(targets[i]), static_cast<int>(i) == c.sparkAt ? 1 : 0) << c.targets[i].name;
         }
-        EXPECT_NEAR(NewestEnd(*gun), c.tracerEnd, 1e-4f);
+        EXPECT_NEAR(NewestTracerEnd(*gun), c.tracerEnd, 1e-4f);
         for (auto* t : targets) engine::Runtime::Current().DestroyImmediate(t);
         engine::Runtime::Current().DestroyImmediate(gun->transform().parent() ? &gun->transform().parent()->gameObject()
                                                                                : &gun->gameObject());

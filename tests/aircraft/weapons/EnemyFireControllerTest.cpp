@@ -16,15 +16,6 @@ public:
             R"("_hitLength": 10, "_damage": 100, "_hitDeltaTime": 1, "hitsAliveCnt": 3, "timehitAlive": 5,
                "_track_renderer": {"prefub": "Objects/Tracer"})" + extra);
     }
-    static float NewestEnd(const EnemyFireController& gun) {
-        float end = 0.0f, newest = -1.0f;
-        for (const auto& info : gun.Tracks().Infos())
-            if (info.timeCreate > newest) {
-                newest = info.timeCreate;
-                end = info.renderer.Get()->GetPosition(1).x;
-            }
-        return end;
-    }
 };
 
 TEST_F(EnemyFire, OnlyArmorsWithTheShotsLaneOnTheColliderOrItsParentsAreHit) {
@@ -52,7 +43,7 @@ TEST_F(EnemyFire, OnlyArmorsWithTheShotsLaneOnTheColliderOrItsParentsAreHit) {
             EXPECT_EQ(Hp(targets[i]), c.hpAfter.at(armored++)) << c.targets[i].name;
             EXPECT_EQ(Sparks(targets[i]), static_cast<int>(i) == c.sparkAt ? 1 : 0) << c.targets[i].name;
         }
-        EXPECT_NEAR(NewestEnd(*gun), c.tracerEnd, 1e-4f);
+        EXPECT_NEAR(NewestTracerEnd(*gun), c.tracerEnd, 1e-4f);
         for (auto* t : targets) engine::Runtime::Current().DestroyImmediate(t);
         engine::Runtime::Current().DestroyImmediate(&gun->gameObject());
     }

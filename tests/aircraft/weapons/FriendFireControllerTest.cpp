@@ -22,17 +22,6 @@ public:
         return gun->GetComponent<FriendFireController>();
     }
     int made = 0;
-    /// Where the shot's tracer ends (x), from the line it moved.
-    static float TracerEnd(const FriendFireController& shooter) {
-        float end = 0.0f, newest = -1.0f;
-        for (const auto& info : shooter.Tracks().Infos()) {
-            if (info.timeCreate > newest) {
-                newest = info.timeCreate;
-                end = info.renderer.Get()->GetPosition(1).x;
-            }
-        }
-        return end;
-    }
 };
 
 struct FriendShotCase {
@@ -65,7 +54,7 @@ TEST_F(FriendFire, OneShotHitsTheFirstColliderOnItsLayersAtDepthZeroWithTheFullD
             EXPECT_EQ(armor->Hp(), c.damaged ? 90 : 100);
         }
         EXPECT_EQ(Sparks(target), c.tracerEnd < 20.0f ? 1 : 0);
-        EXPECT_NEAR(TracerEnd(*shooter), c.tracerEnd, 1e-4f);
+        EXPECT_NEAR(NewestTracerEnd(*shooter), c.tracerEnd, 1e-4f);
         EXPECT_EQ(shooter->LastHit().Layer, 0);
         EXPECT_FLOAT_EQ(shooter->LastHit().Length, 20.0f);
         engine::Runtime::Current().DestroyImmediate(&shooter->gameObject());
@@ -107,7 +96,7 @@ TEST_F(FriendFire, TracersAreClearedAfterTheirLifetimeAndTheCleanUpEndsAfterTheS
     for (const auto& info : shooter->Tracks().Infos()) EXPECT_TRUE(info.go.Get()->activeSelf());
     Advance(0.1f);
     shooter->Fire();
-    EXPECT_NEAR(TracerEnd(*shooter), 20.0f, 1e-4f);
+    EXPECT_NEAR(NewestTracerEnd(*shooter), 20.0f, 1e-4f);
     Advance(0.6f);  // two clean-ups later the line is cleared, still on while firing
     EXPECT_TRUE(shooter->IsInvoking("DeactivateTracks"));
     for (const auto& info : shooter->Tracks().Infos()) {

@@ -98,6 +98,18 @@ public:
 
     std::vector<std::function<void()>> presses, releases;
     int targets = 0;
+    /// Where the newest tracer of `gun`'s pool ends (x): the line its last shot drew.
+    template <typename Gun>
+    static float NewestTracerEnd(const Gun& gun) {
+        float end = 0.0f, newest = -1.0f;
+        for (const auto& info : gun.Tracks().Infos()) {
+            if (info.timeCreate > newest) {
+                newest = info.timeCreate;
+                end = info.renderer.Get()->GetPosition(1).x;
+            }
+        }
+        return end;
+    }
 };
 
 }  // namespace weapons_test
