@@ -8,6 +8,7 @@
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
 #include "gameplay/display/GameModelArmorVisual.h"
+#include "gameplay/scenario/CombatRange.h"
 #include "gameplay/scenario/DevEnemySpawner.h"
 #include "gameplay/scenario/FlightRange.h"
 #include "gameplay/scenario/FlightRangeBombs.h"
@@ -23,7 +24,7 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
     using namespace Game::Scenario;
     engine::RegisterComponentTypes<FlightRange, FlightRangeDisplay, FlightRangeBombs, FlightRangeTexts>();
-    engine::RegisterComponentTypes<DevEnemySpawner>();
+    engine::RegisterComponentTypes<DevEnemySpawner, CombatRange>();
 }
 
 }  // namespace gameplay
