@@ -94,7 +94,7 @@ struct World {
         float y = 0.0f;
         for (const auto& [path, tag] : parts) {
             GameObject* part = Instantiate(Resources::Load(path), airplane);
-            part->transform().set_position({0.0f, y, 0.0f});
+            part->transform().set_position({0.0f, kHeight + y, 0.0f});
             y += 0.2f;
             auto* gun = part->GetComponent<Game::Airplane::Weapons::GunMachineComponent>();
             Fields(*gun, "{\"_component_tag\": \"" + Settings::EnumName(tag) + "\"}");
@@ -168,6 +168,12 @@ struct World {
             damage += 2000000000L - armor->Hp();
         return damage;
     }
+    /// Hit points the airplane's armors hold (the ground guns' tracers and the flak bursts take them).
+    long AirplaneHp() const {
+        long hp = 0;
+        for (auto* armor : runtime.FindObjectsOfType<Game::Fight::Armor::FriendArmorController>()) hp += armor->Hp();
+        return hp;
+    }
     ~World() {
         runtime.RemoveHooks(&hookKey);
         AssetFolder::ResetRoot();
@@ -183,8 +189,12 @@ void CombatFrame(benchmark::State& state) {
     World world;
     for (int i = 0; i < 100; ++i) world.runtime.Frame(0.02f);  // firing, shells in the air, sounds in steady state
     const long before = world.LiveObjects();
+    const long hp = world.AirplaneHp();
+    const long damage = world.BotDamage();
     for (int i = 0; i < 3000; ++i) world.runtime.Frame(0.02f);  // a minute of fire
     const long after = world.LiveObjects();
+    state.counters["airplane_damage_in_minute"] = static_cast<double>(hp - world.AirplaneHp());
+    state.counters["bot_damage_in_minute"] = static_cast<double>(world.BotDamage() - damage);
 
     world.physics = {};
     Clock::duration total{};
