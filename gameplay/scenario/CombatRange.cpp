@@ -21,7 +21,6 @@
 namespace Game::Scenario {
 
 namespace {
-using Airplane::Controls::Controllers::AliveStatus;
 using Airplane::Controls::Controllers::MainAirplaneControlHelper;
 using Airplane::Controls::Controllers::MainAirplaneController;
 }  // namespace
