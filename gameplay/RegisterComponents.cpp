@@ -17,6 +17,7 @@
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
 #include "gameplay/display/GameModelArmorVisual.h"
+#include "gameplay/scenario/CombatRange.h"
 #include "gameplay/scenario/DevEnemySpawner.h"
 #include "gameplay/levels/AirplaneLoadController.h"
 #include "gameplay/levels/ExternalActivator.h"
@@ -63,7 +64,7 @@ void RegisterComponents() {
     }
     using namespace Game::Scenario;
     engine::RegisterComponentTypes<FlightRange, FlightRangeDisplay, FlightRangeBombs, FlightRangeTexts>();
-    engine::RegisterComponentTypes<DevEnemySpawner>();
+    engine::RegisterComponentTypes<DevEnemySpawner, CombatRange>();
     engine::RegisterComponentTypes<TimeController, DestroyScoreManager, DistanceController, RuntimeResourcesController,
                                    InGameTimeController, FX_Manager>();
     engine::RegisterComponentTypes<ScenarioController, SceneController, SpecificModeSceneController, PauseMenuStandIn,
