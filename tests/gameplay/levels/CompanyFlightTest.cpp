@@ -125,7 +125,7 @@ TEST_F(CompanyFlightTest, TakesOffAtCheckpointOneLandsAtTheNextAirdromeAndStores
 
     ASSERT_TRUE(pilot->TakeOffRun());
     ASSERT_TRUE(
-        pilot->FlyUntil([this] { pilot->HoldHeight(40.0f); }, [this] { return pilot->Position().x > 5350.0f; }, 400.0f))
+        pilot->FlyUntil([this] { pilot->HoldHeight(40.0f); }, [this] { return pilot->Position().x > 5450.0f; }, 400.0f))
         << "at " << pilot->Position().x;
     auto* streaming = Game::Levels::LevelLoadController::Instance()
                           ->LevelObject()
