@@ -1,8 +1,7 @@
 // A company flight on the real level content, flown by the test pilot through the flight controls: take off at
 // checkpoint 1, fly to the next airdrome with the chunks streaming in on the way, land and stop. The airplane's
 // game-over check finds it standing in checkpoint 2, the landing ends the flight as a win, and the end panel's
-// after-open action stores the checkpoint. (The check is run through its manual entry: the periodic one was seen
-// not to run again after such a flight; see the report of this branch.)
+// after-open action stores the checkpoint.
 //
 // The scene is the development range's controls and canvas with the company's level set in place of its runway;
 // a follower stands in for the camera rig's follow.
@@ -142,10 +141,13 @@ TEST_F(CompanyFlightTest, TakesOffAtCheckpointOneLandsAtTheNextAirdromeAndStores
     ASSERT_EQ(target->PointNum(), 2);
     EXPECT_TRUE(target->AlreadyEntered());
     EXPECT_EQ(target->RequireDefaultLoseCheck(), std::optional<bool>(false));
-    // The game-over check judges the stop (its manual entry runs the same control-point check).
+    // The game-over check's periodic run judges the stop: within its period plus the frame it lands on.
     auto* checker = airplane->GetComponent<Game::Modes::GameOverChecker>();
     ASSERT_NE(checker, nullptr);
-    EXPECT_TRUE(checker->ManualCheck());
+    EXPECT_TRUE(checker->IsInvoking("AutoCheck"));
+    const float period = Game::Modes::GameOverChecker::kCheckPeriod;
+    ASSERT_TRUE(pilot->FlyUntil([this] { pilot->Frame(); }, [&ends] { return !ends.empty(); }, 2.0f * period))
+        << "the periodic check did not end the flight";
     EXPECT_TRUE(target->IsUsed());
 
     ASSERT_EQ(ends.size(), 1u);

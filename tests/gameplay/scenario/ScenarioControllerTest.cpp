@@ -341,8 +341,11 @@ TEST_F(GameSceneStartTest, ACompanyFlightAtCheckpointOneStartsInOrder) {
         auto* loader = AirplaneLoadController::Instance();
         note("airplane and damage model created",
              loader && loader->LoadedAirplane() != nullptr && loader->LoadedDamageModel() != nullptr, frame);
+        auto* hub = MainAirplaneControlHelper::Instance();
         note("loaded", MainAirplaneControlHelper::IsLoaded(), frame);
-        if (MainAirplaneControlHelper::IsLoaded()) break;
+        auto* checker = hub ? hub->GetComponent<Game::Modes::GameOverChecker>() : nullptr;
+        note("waiting routines resumed", checker && checker->IsInvoking("AutoCheck"), frame);
+        if (checker && checker->IsInvoking("AutoCheck")) break;
         Step();
     }
     std::vector<std::string> order;
@@ -354,7 +357,8 @@ TEST_F(GameSceneStartTest, ACompanyFlightAtCheckpointOneStartsInOrder) {
     }
     EXPECT_EQ(order, (std::vector<std::string>{"container obtained", "container on", "level chosen",
                                                "points registered", "initial point",
-                                               "airplane and damage model created", "loaded"}));
+                                               "airplane and damage model created", "loaded",
+                                               "waiting routines resumed"}));
 
     auto* level = LevelLoadController::Instance();
     ASSERT_NE(level, nullptr);
