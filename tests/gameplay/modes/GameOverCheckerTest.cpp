@@ -26,7 +26,7 @@ using Game::Modes::GameOverChecker;
 using Game::ControlPoints::IControlPoint;
 using ::Game::Params::GameMode;
 
-struct Spec {
+struct PointState {
     std::string name;
     bool entered = true;
     std::optional<bool> require{};
@@ -34,8 +34,8 @@ struct Spec {
     bool conditions = true;
 };
 
-struct FakePoint : Spec, IControlPoint {
-    explicit FakePoint(Spec spec) : Spec(std::move(spec)) {}
+struct FakePoint : PointState, IControlPoint {
+    explicit FakePoint(PointState state) : PointState(std::move(state)) {}
 
     std::vector<std::string>* journal = nullptr;
     std::optional<bool> landedDestroyed;
@@ -146,7 +146,7 @@ TEST_F(GameOverCheckerTest, PausingDelaysTheEndAndAPausedAirplaneIsNeverJudged) 
 
 TEST_F(GameOverCheckerTest, SinkingBelowTheLoseHeightKillsThePilotAndLosesEvenWhileMoving) {
     AddChecker();
-    points.push_back(FakePoint(Spec{.name = "start", .require = true}));
+    points.push_back(FakePoint(PointState{.name = "start", .require = true}));
     GameOverChecker::SetGameIsOver(false);
     auto* hub = Game::Airplane::Controls::Controllers::MainAirplaneControlHelper::Instance();
     hub->SetUpTransform({0.0f, -40.0f}, 0.0f);
@@ -165,17 +165,17 @@ TEST_F(GameOverCheckerTest, TheControlPointCheck) {
         std::vector<std::string> journal;
     };
     const std::vector<Case> cases = {
-        {"no point entered", {FakePoint(Spec{.name = "a", .entered = false, .require = false})}, false, false, {}},
-        {"start airdrome, flyable", {FakePoint(Spec{.name = "start", .require = true})}, false, true, {}},
-        {"start airdrome, pilot dead", {FakePoint(Spec{.name = "start", .require = true})}, true, false, {}},
+        {"no point entered", {FakePoint(PointState{.name = "a", .entered = false, .require = false})}, false, false, {}},
+        {"start airdrome, flyable", {FakePoint(PointState{.name = "start", .require = true})}, false, true, {}},
+        {"start airdrome, pilot dead", {FakePoint(PointState{.name = "start", .require = true})}, true, false, {}},
         {"first candidate fails",
-         {FakePoint(Spec{.name = "a", .require = false, .conditions = false}), FakePoint(Spec{.name = "b", .require = false})},
+         {FakePoint(PointState{.name = "a", .require = false, .conditions = false}), FakePoint(PointState{.name = "b", .require = false})},
          false,
          false,
          {"a conditions"}},
         {"used candidates and empty values are skipped",
-         {FakePoint(Spec{.name = "used", .require = false, .used = true}), FakePoint(Spec{.name = "none"}),
-          FakePoint(Spec{.name = "b", .require = false})},
+         {FakePoint(PointState{.name = "used", .require = false, .used = true}), FakePoint(PointState{.name = "none"}),
+          FakePoint(PointState{.name = "b", .require = false})},
          false,
          true,
          {"b conditions", "b landed"}},
@@ -198,12 +198,12 @@ TEST_F(GameOverCheckerTest, TheControlPointCheck) {
 TEST_F(GameOverCheckerTest, ALandingOfAWholeAirplaneIsNotDestroyedAndOfADeadPilotIs) {
     AddChecker();
     GameOverChecker::SetGameIsOver(false);
-    points = {FakePoint(Spec{.name = "b", .require = false})};
+    points = {FakePoint(PointState{.name = "b", .require = false})};
     EXPECT_TRUE(checker->ManualCheck());
     ASSERT_TRUE(points[0].landedDestroyed.has_value());
     EXPECT_FALSE(*points[0].landedDestroyed);
     Game::Airplane::Components::PilotComponent::InstantKill();
-    points = {FakePoint(Spec{.name = "b", .require = false})};
+    points = {FakePoint(PointState{.name = "b", .require = false})};
     EXPECT_TRUE(checker->ManualCheck());
     EXPECT_TRUE(points[0].landedDestroyed.value_or(false));
 }
