@@ -4,6 +4,7 @@
 // four tracers (twenty tracers) firing at its parts. The frame includes the physics step, the shot ray casts, the
 // hits, sparks and shot sounds (which remove themselves), the shells and their bursts, and the tracer clean-ups.
 //
+// "GunFrame" is the same world without the flak guns and explosion areas: the guns' own share of the frame.
 // Reported: the frame, Box2D's share (the physics step with its callbacks), and the number of live objects before
 // and after a minute of fire (it must stay flat).
 #include <benchmark/benchmark.h>
@@ -59,7 +60,8 @@ struct World {
     std::vector<std::function<void()>> presses;
     long objects = 0;
 
-    World() {
+    /// `ordnance`: with the four flak guns and the two explosion areas.
+    explicit World(bool ordnance) {
         Log::SetConsoleEnabled(false);
         StaticState::ResetAll();
         Random::InitState(7);
@@ -118,13 +120,13 @@ struct World {
             gun->transform().set_position({-2.0f + static_cast<float>(i), kHeight - 4.0f, 0.0f});
         }
         // Four flak guns whose fixed 75-degree, 45-unit shots burst around the airplane, a shell every 0.4 s each.
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; ordnance && i < 4; ++i) {
             GameObject* gun = Instantiate(Resources::Load("Targets/FlakGun"));
             gun->transform().set_position({-14.6f + 2.0f * static_cast<float>(i), kHeight - 43.5f, 0.0f});
             gun->GetComponent<Game::Airplane::Weapons::AntiaircraftGunController>()->_shootDeltaTime = 0.4f;
         }
         // Two standing explosion areas around the airplane's guns.
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; ordnance && i < 2; ++i) {
             GameObject* area = runtime.CreateObject("StandingArea", airplane);
             area->SetActive(false);
             area->AddComponent<Rigidbody2D>()->set_gravityScale(0.0f);
@@ -185,8 +187,8 @@ struct World {
     }
 };
 
-void CombatFrame(benchmark::State& state) {
-    World world;
+void Fight(benchmark::State& state, bool ordnance) {
+    World world(ordnance);
     for (int i = 0; i < 100; ++i) world.runtime.Frame(0.02f);  // firing, shells in the air, sounds in steady state
     const long before = world.LiveObjects();
     const long hp = world.AirplaneHp();
@@ -209,9 +211,13 @@ void CombatFrame(benchmark::State& state) {
     state.counters["objects_after_minute"] = static_cast<double>(after);
 }
 
+void CombatFrame(benchmark::State& state) { Fight(state, true); }
+void GunFrame(benchmark::State& state) { Fight(state, false); }
+
 }  // namespace
 
 BENCHMARK(CombatFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GunFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     aircraft::RegisterComponents();
