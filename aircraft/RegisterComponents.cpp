@@ -1,5 +1,6 @@
 
 #include "aircraft/RegisterComponents.h"
+#include "services/RegisterComponents.h"
 #include "aircraft/armor/AE_OnCollideWithObjects.h"
 #include "aircraft/armor/ArmorComplexController.h"
 #include "aircraft/armor/DamageEffectEventsCaller.h"
@@ -65,12 +66,11 @@
 #include "aircraft/weapons/PairGunMachineComponents.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "foundation/RegisterComponents.h"
 
 namespace aircraft {
 
 void RegisterComponents() {
-    foundation::RegisterComponents();
+    services::RegisterComponents();
     using namespace Game::Airplane::Upgrades;
     engine::RegisterComponentTypes<EngineUpgrade, PropellerUpgrade, FuelUpgrade, GearUpgrade, SurfaceArmorUpgrade,
                                    LightWeightMaterialsUpgrade, FireUpgrade, BombUpgrade>();
