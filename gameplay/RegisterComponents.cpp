@@ -25,6 +25,16 @@
 #include "gameplay/levels/RunTimeActivator.h"
 #include "gameplay/levels/RuntimeLoadController.h"
 #include "gameplay/modes/GameOverChecker.h"
+#include "gameplay/modes/constructor/ConstructorModeController.h"
+#include "gameplay/modes/free/FreeModeController.h"
+#include "gameplay/modes/free/MissionDistanceController.h"
+#include "gameplay/modes/free/MissionKillObject.h"
+#include "gameplay/modes/free/MissionTriggerObject.h"
+#include "gameplay/modes/free/MissionUiController.h"
+#include "gameplay/modes/free/NextAerodromeDistanceController.h"
+#include "gameplay/modes/free/RecordDistanceController.h"
+#include "gameplay/modes/pilot_school/GlissadeController.h"
+#include "gameplay/modes/pilot_school/PilotSchoolModeController.h"
 #include "gameplay/scenario/CameraRigStandIn.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
@@ -71,6 +81,15 @@ void RegisterComponents() {
                                    DamageTextManagerStandIn, BtnPressTextManagerStandIn>();
     engine::RegisterComponentTypes<FlightDisplayStandIn, CameraRigStandIn>();
     engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
+    engine::RegisterComponentTypes<Game::Modes::PilotSchool::PilotSchoolModeController,
+                                   Game::Modes::PilotSchool::GlissadeController>();
+    engine::RegisterComponentTypes<Game::Modes::Constructor::ConstructorModeController>();
+    {
+        using namespace Game::Modes::Free;
+        engine::RegisterComponentTypes<FreeModeController, RecordDistanceController, NextAerodromeDistanceController,
+                                       MissionDistanceController, UI::MissionUiController, MissionBaseObject,
+                                       MissionKillObject, MissionTriggerObject>();
+    }
 }
 
 }  // namespace gameplay
