@@ -2,6 +2,10 @@
 
 #include "aircraft/RegisterComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "gameplay/camera/CameraHandler.h"
+#include "gameplay/camera/CameraShaker.h"
+#include "gameplay/camera/CameraYMover.h"
+#include "gameplay/camera/FixedCameraShaker.h"
 #include "gameplay/control_points/CheckPointControl.h"
 #include "gameplay/control_points/ControlPointAggregator.h"
 #include "gameplay/control_points/EnterCheckPointHandler.h"
@@ -16,6 +20,8 @@
 #include "gameplay/controls/InputControl.h"
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
+#include "gameplay/display/AirdromePointerController.h"
+#include "gameplay/display/AirplanePointerController.h"
 #include "gameplay/display/GameModelArmorVisual.h"
 #include "gameplay/scenario/CombatRange.h"
 #include "gameplay/scenario/DevEnemySpawner.h"
@@ -25,7 +31,6 @@
 #include "gameplay/levels/RunTimeActivator.h"
 #include "gameplay/levels/RuntimeLoadController.h"
 #include "gameplay/modes/GameOverChecker.h"
-#include "gameplay/scenario/CameraRigStandIn.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
 #include "gameplay/scenario/FX_Manager.h"
@@ -49,6 +54,7 @@ void RegisterComponents() {
     using namespace Game::Controls;
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
+    engine::RegisterComponentTypes<Game::Display::AirdromePointerController, Game::Display::AirplanePointerController>();
     {
         using namespace Game::ControlPoints;
         engine::RegisterComponentTypes<ControlPointAggregator, CheckPointControl, RepairPointControl,
@@ -69,8 +75,10 @@ void RegisterComponents() {
                                    InGameTimeController, FX_Manager>();
     engine::RegisterComponentTypes<ScenarioController, SceneController, SpecificModeSceneController, PauseMenuStandIn,
                                    DamageTextManagerStandIn, BtnPressTextManagerStandIn>();
-    engine::RegisterComponentTypes<FlightDisplayStandIn, CameraRigStandIn>();
+    engine::RegisterComponentTypes<FlightDisplayStandIn>();
     engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
+    engine::RegisterComponentTypes<Game::Camera::CameraHandler, Game::Camera::CameraYMover>();
+    engine::RegisterComponentTypes<Game::Camera::FixedCameraShaker, Game::Camera::CameraShaker>();
 }
 
 }  // namespace gameplay
