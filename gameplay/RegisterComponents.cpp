@@ -2,6 +2,10 @@
 
 #include "aircraft/RegisterComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "gameplay/camera/CameraHandler.h"
+#include "gameplay/camera/CameraShaker.h"
+#include "gameplay/camera/CameraYMover.h"
+#include "gameplay/camera/FixedCameraShaker.h"
 #include "gameplay/control_points/CheckPointControl.h"
 #include "gameplay/control_points/ControlPointAggregator.h"
 #include "gameplay/control_points/EnterCheckPointHandler.h"
@@ -16,6 +20,8 @@
 #include "gameplay/controls/InputControl.h"
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
+#include "gameplay/display/AirdromePointerController.h"
+#include "gameplay/display/AirplanePointerController.h"
 #include "gameplay/display/GameModelArmorVisual.h"
 #include "gameplay/scenario/CombatRange.h"
 #include "gameplay/scenario/DevEnemySpawner.h"
@@ -35,7 +41,6 @@
 #include "gameplay/modes/free/RecordDistanceController.h"
 #include "gameplay/modes/pilot_school/GlissadeController.h"
 #include "gameplay/modes/pilot_school/PilotSchoolModeController.h"
-#include "gameplay/scenario/CameraRigStandIn.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
 #include "gameplay/scenario/FX_Manager.h"
@@ -59,6 +64,7 @@ void RegisterComponents() {
     using namespace Game::Controls;
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
+    engine::RegisterComponentTypes<Game::Display::AirdromePointerController, Game::Display::AirplanePointerController>();
     {
         using namespace Game::ControlPoints;
         engine::RegisterComponentTypes<ControlPointAggregator, CheckPointControl, RepairPointControl,
@@ -79,7 +85,7 @@ void RegisterComponents() {
                                    InGameTimeController, FX_Manager>();
     engine::RegisterComponentTypes<ScenarioController, SceneController, SpecificModeSceneController, PauseMenuStandIn,
                                    DamageTextManagerStandIn, BtnPressTextManagerStandIn>();
-    engine::RegisterComponentTypes<FlightDisplayStandIn, CameraRigStandIn>();
+    engine::RegisterComponentTypes<FlightDisplayStandIn>();
     engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
     engine::RegisterComponentTypes<Game::Modes::PilotSchool::PilotSchoolModeController,
                                    Game::Modes::PilotSchool::GlissadeController>();
@@ -90,6 +96,8 @@ void RegisterComponents() {
                                        MissionDistanceController, UI::MissionUiController, MissionBaseObject,
                                        MissionKillObject, MissionTriggerObject>();
     }
+    engine::RegisterComponentTypes<Game::Camera::CameraHandler, Game::Camera::CameraYMover>();
+    engine::RegisterComponentTypes<Game::Camera::FixedCameraShaker, Game::Camera::CameraShaker>();
 }
 
 }  // namespace gameplay

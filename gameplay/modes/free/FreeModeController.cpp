@@ -9,7 +9,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/StaticState.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/FieldCodec.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/Resources.h"
 #include "foundation/launch/GameParams.h"
 #include "foundation/settings/MainSettingsManager.h"
+#include "gameplay/display/AirplanePointerController.h"
 #include "gameplay/modes/GameEnd.h"
 #include "gameplay/modes/free/IMissionObject.h"
 #include "gameplay/modes/free/MissionDistanceController.h"
@@ -38,10 +38,6 @@ engine::Signal<float>& DistanceSignal() {
 }
 
 engine::StaticReset reset{[] { DistanceSignal().DisconnectAll(); }};
-
-// The arrow's pointer turns it towards the target while it runs; done, the arrow goes.
-void AimArrow(engine::GameObject&, engine::Transform&) {}
-void StopArrow(engine::GameObject& arrow) { engine::Runtime::Current().Destroy(&arrow); }
 
 Settings::Game::Models::FreeModeInfo& StoredInfo() {
     // Read each time: a cloud load may have replaced the progress record since the flight began.
@@ -132,7 +128,12 @@ void FreeModeController::SetUpMission(int index) {
             if (arrow) {
                 arrow->SetActive(true);
                 arrow_ = engine::Ref<engine::GameObject>(arrow);
-                AimArrow(*arrow, *target);
+                if (auto* pointer = arrow->GetComponent<Display::AirplanePointerController>()) {
+                    pointer->Initialize(target);
+                    pointer->StartUpdatePointer();
+                } else {
+                    engine::Log::Error("Free flight " + Path() + ": the mission arrow has no pointer");
+                }
             }
         }
     }
@@ -140,7 +141,8 @@ void FreeModeController::SetUpMission(int index) {
     mission->onMissionComplete().Connect([self](std::int16_t id) {
         auto* controller = self.Get();
         if (!controller) return;
-        if (auto* arrow = controller->arrow_.Get()) StopArrow(*arrow);
+        if (auto* arrow = controller->arrow_.Get())
+            if (auto* pointer = arrow->GetComponent<Display::AirplanePointerController>()) pointer->StopUpdatePointer();
         controller->OnMissionComplete(id);
     });
     mission->Initialize();

@@ -8,9 +8,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "foundation/common/NumberFormat.h"
 #include "foundation/settings/ModeInfos.h"
+#include "gameplay/display/AirplanePointerController.h"
 #include "gameplay/modes/free/FreeModeController.h"
 #include "gameplay/modes/free/MissionDistanceController.h"
 #include "gameplay/modes/free/MissionTriggerObject.h"
@@ -69,6 +71,10 @@ TEST_F(FreeFlightTest, TheFirstMissionsGateCompletesItAndTheDistanceBeatsTheReco
     EXPECT_EQ(Text(next->nextAerodromeTexts[0]), ToDistanceString(firstAirdrome, 1));
     ASSERT_NE(free.Arrow(), nullptr) << "the arrow to the gate";
     EXPECT_EQ(free.Arrow()->transform().parent(), &engine::GameObject::Find("Airplane")->transform());
+    auto* pointer = free.Arrow()->GetComponent<Game::Display::AirplanePointerController>();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(pointer->Body(), free.missionObjects[0].Get()) << "aimed at the gate";
+    EXPECT_TRUE(pointer->pointerSprite.Get()->gameObject().activeSelf()) << "started";
 
     Settle();
     ASSERT_TRUE(pilot->TakeOffRun());
