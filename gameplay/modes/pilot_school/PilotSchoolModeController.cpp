@@ -81,7 +81,12 @@ void PilotSchoolModeController::UpdateDivingSpeedUi() {
     const auto* airplane = _airplane.Get();
     if (!airplane) return;
     _divingSpeed = airplane->DivingSpeed() * Airplane::Controls::Controllers::Utils::Params::SPEED_MULTIPLIER;
-    if (auto* text = divingSpeedText.Get()) text->text = " " + Common::Extensions::FormatSingle(_divingSpeed, "###0.0");
+    if (auto* text = divingSpeedText.Get()) text->text = DivingSpeedText(_divingSpeed);
+}
+
+std::string PilotSchoolModeController::DivingSpeedText(float divingSpeed) {
+    const std::string digits = Common::Extensions::FormatSingle(divingSpeed, "###0.0");
+    return digits.starts_with('-') ? "- " + digits.substr(1) : " " + digits;
 }
 
 void PilotSchoolModeController::CatchDivingSpeed() {

@@ -8,6 +8,7 @@
 // successful landing fixes it for the rest of the flight.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -48,6 +49,9 @@ public:
 
     /// The read-out: the airplane's vertical speed in displayed units (world units/s x 9.72).
     void UpdateDivingSpeedUi();
+    /// The read-out's text: a space, then one decimal; a negative value starts with its sign before that space
+    /// ("- 12.3"), as the display's number patterns put it; a value that rounds to 0 shows " 0.0".
+    static std::string DivingSpeedText(float divingSpeed);
     /// A capturing contact: the last read-out becomes the touch-down speed, unless captures are refused.
     void CatchDivingSpeed();
     /// Refuses further captures, so the captured speed stays.

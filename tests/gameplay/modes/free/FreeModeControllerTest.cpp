@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "aircraft/armor/EnemyArmorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,6 +16,7 @@
 #include "gameplay/display/AirplanePointerController.h"
 #include "gameplay/modes/free/FreeModeController.h"
 #include "gameplay/modes/free/MissionDistanceController.h"
+#include "gameplay/modes/free/MissionKillObject.h"
 #include "gameplay/modes/free/MissionTriggerObject.h"
 #include "gameplay/modes/free/MissionUiController.h"
 #include "gameplay/modes/free/NextAerodromeDistanceController.h"
@@ -144,6 +146,28 @@ TEST_F(FreeFlightTest, AnotherMissionsCompletionChangesNothing) {
     Controller().OnMissionComplete(3);
     EXPECT_EQ(Info().MissionStatus(), MissionStatusTypes::Completed);
     EXPECT_EQ(StatusShown(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(FreeFlightTest, AKillMissionCompletesWhenItsTargetIsDestroyed) {
+    Info().SetMissionIndex(2);
+    Info().SetMissionStatus(MissionStatusTypes::Active);
+    Fly(GameMode::Free);
+    auto& target = Controller().missionObjects[2].Get()->gameObject();
+    auto* kill = target.GetComponent<Game::Modes::Free::MissionKillObject>();
+    ASSERT_NE(kill, nullptr) << "the third mission is a radar";
+    auto* armor = kill->armorController.Get();
+    ASSERT_NE(armor, nullptr);
+    EXPECT_EQ(Controller().Arrow()->GetComponent<Game::Display::AirplanePointerController>()->Body(),
+              &target.transform());
+    armor->DecreaseHp(armor->Hp() - 1);
+    Wait(1.0f);
+    EXPECT_EQ(Info().MissionStatus(), MissionStatusTypes::Active) << "damaged is not destroyed";
+    armor->DecreaseHp(1);
+    Wait(1.0f);
+    ASSERT_TRUE(armor->IsDestroyed());
+    EXPECT_EQ(Info().MissionStatus(), MissionStatusTypes::Completed);
+    EXPECT_EQ(StatusShown(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(Controller().Arrow(), nullptr);
 }
 
 TEST_F(FreeFlightTest, AStoredMissionOutsideTheTargetsIsAnErrorAtStart) {

@@ -127,10 +127,9 @@ TEST_F(PilotSchoolFlightTest, TheReadOutTheTutorialPanelAndTheGlidePathAtTheStar
     EXPECT_TRUE(school->modeInfoObject.Get()->activeSelf());
     auto* text = school->divingSpeedText.Get();
     ASSERT_NE(text, nullptr);
-    // Standing on the runway: the read-out shows a vertical speed of about 0 in its pattern.
-    EXPECT_TRUE(text->text == " 0.0" || text->text == " -0.0" || text->text.starts_with(" 0.") ||
-                text->text.starts_with(" -0."))
-        << text->text;
+    // Standing on the runway: the read-out shows a vertical speed of about 0.
+    EXPECT_EQ(text->text, PilotSchoolModeController::DivingSpeedText(school->DivingSpeed()));
+    EXPECT_NEAR(school->DivingSpeed(), 0.0f, 0.5f);
 
     auto* panel = school->tutorialPanel.Get();
     ASSERT_NE(panel, nullptr);
@@ -141,6 +140,23 @@ TEST_F(PilotSchoolFlightTest, TheReadOutTheTutorialPanelAndTheGlidePathAtTheStar
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(close->interactable);
     EXPECT_TRUE(Progress().gameModeInfos.pilotSchoolModeInfo.IsTutorialCompleted());
+}
+
+TEST(PilotSchoolDivingSpeedText, ASpaceThenOneDecimalWithTheSignInFront) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (const auto& c : std::vector<Case>{{-15.63f, "- 15.6"},
+                                           {12.34f, " 12.3"},
+                                           {0.0f, " 0.0"},
+                                           {-0.04f, " 0.0"},
+                                           {-0.05f, "- 0.1"},
+                                           {1234.56f, " 1234.6"},
+                                           {-98765.4f, "- 98765.4"}}) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(PilotSchoolModeController::DivingSpeedText(c.value), c.text);
+    }
 }
 
 }  // namespace
