@@ -1,9 +1,8 @@
 #include "gameplay/modes/free/FreeModeController.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "aircraft/controllers/MainAirplaneControlHelper.h"
 #include "engine/audio/AudioSource.h"
@@ -122,9 +121,13 @@ void FreeModeController::SetUpMission(int index) {
     }
     auto* hub = MainAirplaneControlHelper::Instance();
     if (hub && arrowPrefabInfo.obj) {
-        if (auto arrowTemplate = engine::Resources::Load(arrowPrefabInfo.obj.path())) {
-            auto* arrow = engine::Instantiate(arrowTemplate, hub->Transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                                              &hub->gameObject());
+        auto arrowTemplate = engine::Resources::Load(arrowPrefabInfo.obj.path());
+        if (!arrowTemplate)
+            engine::Log::Error("Free flight " + Path() + ": the mission arrow '" + arrowPrefabInfo.obj.path() +
+                               "' does not load");
+        if (arrowTemplate) {
+            auto* arrow = engine::Instantiate(arrowTemplate, hub->Transform().position(),
+                                              glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &hub->gameObject());
             if (arrow) {
                 arrow->SetActive(true);
                 arrow_ = engine::Ref<engine::GameObject>(arrow);
@@ -186,7 +189,7 @@ void FreeModeController::OnDisable() {
 
 }  // namespace Game::Modes::Free
 
-WL_DEFINE_FIELDS(Game::Modes::Free::FreeModeController, Core::Singleton<Game::Modes::Free::FreeModeController>,
-                 sortId, missionUiController, modeUiContainer, uiModeStatusObjects, recordDistanceController,
+WL_DEFINE_FIELDS(Game::Modes::Free::FreeModeController, Core::Singleton<Game::Modes::Free::FreeModeController>, sortId,
+                 missionUiController, modeUiContainer, uiModeStatusObjects, recordDistanceController,
                  missionDistanceController, nextAerodromeDistanceController, missionObjects, aerodromeObjects,
                  startXPosition, shiftingXAerodromePosition, arrowPrefabInfo, missionCompleteSound)

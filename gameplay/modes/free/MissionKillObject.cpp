@@ -22,7 +22,8 @@ void MissionKillObject::Initialize() {
 }
 
 void MissionKillObject::OnDestroy() {
-    if (auto* armor = armorController.Get(); armor && destroyConnection_ != 0) armor->onDestroy.Disconnect(destroyConnection_);
+    if (auto* armor = armorController.Get(); armor && destroyConnection_ != 0)
+        armor->onDestroy.Disconnect(destroyConnection_);
     destroyConnection_ = 0;
 }
 

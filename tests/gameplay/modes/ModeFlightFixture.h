@@ -71,7 +71,8 @@ public:
             for (auto& canvas : game["objects"])
                 if (canvas["name"] == "Canvas")
                     for (const auto& control : object["children"])
-                        if (control["name"] != "DamageModel" && control["name"] != "Bomb") canvas["children"].push_back(control);
+                        if (control["name"] != "DamageModel" && control["name"] != "Bomb")
+                            canvas["children"].push_back(control);
         }
         std::ofstream(folder / "scenes" / "Game.json") << game.dump(1);
         engine::AssetFolder::SetRoot(folder.string());
@@ -82,11 +83,11 @@ public:
         auto* holder = Make("LaunchFromMenu");
         holder->AddComponent<Menu::Settings::GameLoadParams>();
         runtime->DontDestroyOnLoad(*holder);
-        Core::EventManager::AddHandler(Core::EventType::GameEnd,
-                                       Core::EventHandler::Keyed(this, [this](const Core::EventArgs& args) {
-                                           ends.push_back({std::any_cast<Game::Modes::GameEndType>(args.at(0)),
-                                                           std::any_cast<bool>(args.at(1)), args});
-                                       }));
+        Core::EventManager::AddHandler(
+            Core::EventType::GameEnd, Core::EventHandler::Keyed(this, [this](const Core::EventArgs& args) {
+                ends.push_back(
+                    {std::any_cast<Game::Modes::GameEndType>(args.at(0)), std::any_cast<bool>(args.at(1)), args});
+            }));
     }
     void TearDown() override {
         pilot.reset();

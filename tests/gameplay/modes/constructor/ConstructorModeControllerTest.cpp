@@ -52,8 +52,8 @@ TEST_F(ConstructorFlightTest, TheWingsPlacementChangesTheFlight) {
         SetUp();
         const Flight moved = FlyWith(c.offset);
         EXPECT_TRUE(std::fabs(moved.run - base.run) > 2.0f || std::fabs(moved.height - base.height) > 2.0f)
-            << "run " << moved.run << " (base " << base.run << "), height " << moved.height << " (base "
-            << base.height << ")";
+            << "run " << moved.run << " (base " << base.run << "), height " << moved.height << " (base " << base.height
+            << ")";
     }
 }
 
@@ -63,8 +63,8 @@ TEST_F(ConstructorFlightTest, TheDistanceFlownIsAddedToTheStatisticsWhenTheFligh
     Settle();
     const float start = pilot->Position().x;
     ASSERT_TRUE(pilot->TakeOffRun());
-    ASSERT_TRUE(pilot->FlyUntil([this] { pilot->HoldHeight(30.0f); }, [&] { return pilot->Position().x > start + 1650.0f; },
-                                120.0f));
+    ASSERT_TRUE(pilot->FlyUntil([this] { pilot->HoldHeight(30.0f); },
+                                [&] { return pilot->Position().x > start + 1650.0f; }, 120.0f));
     const float total = Progress().statistics.TotalDistance();
     SinkAndEnd();
     ASSERT_EQ(ends.size(), 1u);

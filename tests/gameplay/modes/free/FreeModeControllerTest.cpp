@@ -90,8 +90,8 @@ TEST_F(FreeFlightTest, TheFirstMissionsGateCompletesItAndTheDistanceBeatsTheReco
     EXPECT_EQ(free.Arrow(), nullptr) << "the arrow went with the mission";
 
     // The read-outs follow the distance of the last update, at most 1 s old.
-    ASSERT_TRUE(pilot->FlyUntil([this] { pilot->HoldHeight(40.0f); },
-                                [&] { return record->CurrentDistance() > 3.0f; }, 120.0f));
+    ASSERT_TRUE(pilot->FlyUntil([this] { pilot->HoldHeight(40.0f); }, [&] { return record->CurrentDistance() > 3.0f; },
+                                120.0f));
     const float now = Game::Scenario::DistanceController::Instance()->GetDistance();
     EXPECT_LE(record->CurrentDistance(), now);
     EXPECT_GT(record->CurrentDistance(), now - 1.0f * pilot->Speed() / 1100.0f - 1e-3f);
@@ -137,7 +137,8 @@ TEST_F(FreeFlightTest, AnotherMissionsCompletionChangesNothing) {
     Info().SetMissionIndex(3);
     Info().SetMissionStatus(MissionStatusTypes::Active);
     Fly(GameMode::Free);
-    auto* other = Controller().missionObjects[0].Get()->gameObject().GetComponent<Game::Modes::Free::MissionTriggerObject>();
+    auto* other =
+        Controller().missionObjects[0].Get()->gameObject().GetComponent<Game::Modes::Free::MissionTriggerObject>();
     ASSERT_NE(other, nullptr);
     Controller().OnMissionComplete(other->MissionId());
     EXPECT_EQ(Info().MissionStatus(), MissionStatusTypes::Active);

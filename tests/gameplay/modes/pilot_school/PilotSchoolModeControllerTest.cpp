@@ -66,8 +66,8 @@ TEST_F(PilotSchoolFlightTest, TheTouchDownSpeedIsCaughtAtTheLandingAndFixedByIt)
     Settle();
 
     ASSERT_TRUE(pilot->TakeOffRun());
-    ASSERT_TRUE(pilot->FlyUntil([this] { pilot->HoldHeight(40.0f); },
-                                [this] { return pilot->Position().x > 3350.0f; }, 300.0f))
+    ASSERT_TRUE(
+        pilot->FlyUntil([this] { pilot->HoldHeight(40.0f); }, [this] { return pilot->Position().x > 3350.0f; }, 300.0f))
         << "at " << pilot->Position().x;
     // In the air the read-out follows the vertical speed (displayed units) every 0.3 s.
     EXPECT_NEAR(school->DivingSpeed(), pilot->Velocity().y * 9.72f, 0.35f * 9.72f * 9.81f);
