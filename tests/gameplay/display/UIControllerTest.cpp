@@ -7,14 +7,18 @@
 
 #include "aircraft/components/EngineComponent.h"
 #include "aircraft/controllers/FlightDisplay.h"
+#include "aircraft/controllers/MainAirplaneController.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/launch/GameLoadParams.h"
 #include "gameplay/display/UIController.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "tests/aircraft/weapons/GunFixture.h"
+#include "tests/gameplay/flight/FlightFixture.h"
 
 namespace {
 
@@ -347,6 +351,37 @@ TEST_F(UIControllerTest, FewerReadOutsThanGunGroupsIsLoggedAndOnlyTheReadOutsThe
     ASSERT_EQ(Groups().size(), 3u);
     EXPECT_TRUE(log->Contains(engine::LogType::Error, "1 gun read-outs for 3 gun groups"));
     EXPECT_EQ(Text(ui->fireInfos[0].type), "1xMG");
+}
+
+class DisplayInFlight : public flight_test::FlightFixture {};
+
+TEST_F(DisplayInFlight, TheTextsShowSpeedTimes972AndHeightTimes11EveryThreeTenthsOfASecond) {
+    LoadRange(flight_test::AirplaneType::BF109);
+    engine::GameObject* canvas = engine::GameObject::Find("/Canvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* display =
+        engine::Instantiate(engine::Resources::Load("UI/FlightDisplay"), canvas)->GetComponent<UIController>();
+    ASSERT_NE(display, nullptr);
+    auto* airplane = Game::Airplane::Controls::Controllers::MainAirplaneControlHelper::Instance()
+                         ->GetComponent<Game::Airplane::Controls::Controllers::MainAirplaneController>();
+    pilot->TapBreaks();  // the brakes are on while the airplane stands
+    pilot->SetThrottle(1.0f);
+    std::vector<float> changes;
+    std::string shown = display->t_airplaneSpeed.Get()->text;
+    for (int frame = 0; frame < 400; ++frame) {
+        pilot->Frame();
+        const std::string now = display->t_airplaneSpeed.Get()->text;
+        if (now == shown) continue;
+        shown = now;
+        changes.push_back(engine::Time::time());
+        EXPECT_EQ(now, UIController::FormatReadout(glm::length(airplane->Speed()) * 9.72f));
+        EXPECT_EQ(display->t_airplaneHeigth.Get()->text, UIController::FormatReadout(airplane->RadarHeight() * 11.0f));
+    }
+    ASSERT_GE(changes.size(), 10u) << "the airplane accelerates along the runway";
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        const float periods = (changes[i] - changes[i - 1]) / 0.3f;
+        EXPECT_NEAR(periods, std::round(periods), 1e-3f) << i;
+    }
 }
 
 }  // namespace
