@@ -3,7 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "aircraft/armor/FriendArmorController.h"
+#include "aircraft/controllers/MainAirplaneControlHelper.h"
+#include "aircraft/controllers/ResetStateController.h"
+#include "engine/core/Runtime.h"
 #include "gameplay/display/BaseTextureController.h"
+#include "gameplay/display/GameModelArmorVisual.h"
+#include "tests/gameplay/flight/FlightFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -66,6 +72,52 @@ TEST_F(BaseTextureControllerTest, TheWreckLocksUntilARepairShowsTheFirstSetAgain
     textures->EnableTexture(0.1f);
     textures->EnableDestroyTexture();
     EXPECT_EQ(textures->ShownTexture(), 2);
+}
+
+class TexturesInFlight : public flight_test::FlightFixture {
+public:
+    Game::Fight::Armor::FriendArmorController* Plate(Game::Airplane::Params::AirplaneTagName tag) {
+        for (auto* armor : Hub()->ArmorControllers())
+            if (armor->TagName() == tag) return armor;
+        return nullptr;
+    }
+    Game::Display::GameModelArmorVisual* Icon(Game::Airplane::Params::AirplaneTagName tag) {
+        for (auto* icon : runtime->FindObjectsOfType<Game::Display::GameModelArmorVisual>())
+            if (icon->IconTag() == tag) return icon;
+        return nullptr;
+    }
+    static Game::Airplane::Controls::Controllers::MainAirplaneControlHelper* Hub() {
+        return Game::Airplane::Controls::Controllers::MainAirplaneControlHelper::Instance();
+    }
+};
+
+TEST_F(TexturesInFlight, SurfaceDamageWearsTheTexturesAndTintsTheIconsUntilARepair) {
+    using Game::Airplane::Params::AirplaneTagName;
+    LoadRange(flight_test::AirplaneType::BF109);
+    auto* textures = Hub()->GetComponentInChildren<BaseTextureController>();
+    ASSERT_NE(textures, nullptr);
+    auto* front = Plate(AirplaneTagName::Armor1);
+    auto* back = Plate(AirplaneTagName::Armor2);
+    ASSERT_TRUE(front && back);
+    ASSERT_EQ(front->Hp(), back->Hp()) << "two equal plates: each is half the surface";
+    const int hp = front->Hp();
+
+    front->DecreaseHp(hp / 2);  // 75 % left
+    EXPECT_EQ(textures->ShownTexture(), 0);
+    EXPECT_FLOAT_EQ(Icon(AirplaneTagName::Armor1)->LastPercent(), 0.5f);
+    front->DecreaseHp(hp - hp / 2);  // 50 % left
+    EXPECT_EQ(textures->ShownTexture(), 1);
+    back->DecreaseHp(hp * 8 / 10);  // 10 % left
+    EXPECT_EQ(textures->ShownTexture(), 2);
+    EXPECT_NEAR(Icon(AirplaneTagName::Armor2)->LastPercent(), 0.8f, 1e-6f);
+    EXPECT_FALSE(textures->IsLocked());
+
+    ASSERT_NE(Hub()->ResetStateController(), nullptr);
+    Hub()->ResetStateController()->ResetState();
+    Step();
+    EXPECT_EQ(textures->ShownTexture(), 0);
+    EXPECT_FLOAT_EQ(Icon(AirplaneTagName::Armor1)->LastPercent(), 0.0f);
+    EXPECT_FLOAT_EQ(Icon(AirplaneTagName::Armor2)->LastPercent(), 0.0f);
 }
 
 }  // namespace
