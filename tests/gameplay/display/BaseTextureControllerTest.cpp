@@ -7,6 +7,8 @@
 #include "aircraft/controllers/MainAirplaneControlHelper.h"
 #include "aircraft/controllers/ResetStateController.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "gameplay/display/BaseTextureController.h"
 #include "gameplay/display/GameModelArmorVisual.h"
 #include "tests/gameplay/flight/FlightFixture.h"
@@ -94,7 +96,10 @@ public:
 TEST_F(TexturesInFlight, SurfaceDamageWearsTheTexturesAndTintsTheIconsUntilARepair) {
     using Game::Airplane::Params::AirplaneTagName;
     LoadRange(flight_test::AirplaneType::BF109);
-    auto* textures = Hub()->GetComponentInChildren<BaseTextureController>();
+    // The range flies the bare airplane; the game's player airplane adds its texture sets.
+    auto* textures =
+        engine::Instantiate(engine::Resources::Load("PlayerAirplanes/Textures/BF109"), &Hub()->gameObject())
+            ->GetComponent<BaseTextureController>();
     ASSERT_NE(textures, nullptr);
     auto* front = Plate(AirplaneTagName::Armor1);
     auto* back = Plate(AirplaneTagName::Armor2);

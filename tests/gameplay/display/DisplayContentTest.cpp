@@ -81,7 +81,7 @@ TEST_F(DisplayContentTest, EachDamageModelHasOneIconPerArmoredPartAndAsManyAsIts
 TEST_F(DisplayContentTest, EachAirplaneSwitchesTextureSetsFromCleanToTheWreckByFallingCutoffs) {
     for (AirplaneType type : Types()) {
         const std::string name = Settings::EnumName(type);
-        engine::GameObject* airplane = Load("Airplanes/" + name);
+        engine::GameObject* airplane = Load("PlayerAirplanes/" + name);
         ASSERT_NE(airplane, nullptr) << name;
         auto* textures = airplane->GetComponentInChildren<Game::Display::BaseTextureController>();
         ASSERT_NE(textures, nullptr) << name;
