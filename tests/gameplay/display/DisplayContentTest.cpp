@@ -16,9 +16,11 @@
 #include "aircraft/controllers/MainAirplaneControlHelper.h"
 #include "aircraft/weapons/BombTypes.h"
 #include "aircraft/weapons/GunMachineComponent.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Text.h"
 #include "foundation/settings/GameEnums.h"
 #include "gameplay/display/BaseTextureController.h"
 #include "gameplay/display/GameModelArmorVisual.h"
@@ -97,7 +99,7 @@ TEST_F(DisplayContentTest, EachAirplaneSwitchesTextureSetsFromCleanToTheWreckByF
 TEST_F(DisplayContentTest, TheDisplayHasAReadOutForEveryGunGroupAnIconPerBombTypeAndSoundHeightBands) {
     engine::GameObject* object = Load("UI/FlightDisplay");
     ASSERT_NE(object, nullptr);
-    const auto* display = object->GetComponent<Game::Display::UIController>();
+    auto* display = object->GetComponent<Game::Display::UIController>();
     ASSERT_NE(display, nullptr);
     for (AirplaneType type : Types()) {
         const std::string name = Settings::EnumName(type);
@@ -123,8 +125,27 @@ TEST_F(DisplayContentTest, TheDisplayHasAReadOutForEveryGunGroupAnIconPerBombTyp
         EXPECT_NE(band._cursor.Get(), nullptr) << i;
         EXPECT_NE(band._var.Get(), nullptr) << i;
     }
-    EXPECT_NE(display->killScore.Get(), nullptr);
     EXPECT_NE(display->enemySignalObject.Get(), nullptr);
+}
+
+TEST_F(DisplayContentTest, TheKillPopUpRestartsItsAnimationOnEveryNewScore) {
+    engine::GameObject* object = Load("UI/FlightDisplay");
+    ASSERT_NE(object, nullptr);
+    auto* display = object->GetComponent<Game::Display::UIController>();
+    engine::GameObject* kill = display->killScore.Get();
+    ASSERT_NE(kill, nullptr);
+    auto* animator = kill->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    Step();
+    display->Kill_ShowScore(25);
+    EXPECT_EQ(kill->GetComponentInChildren<engine::Text>()->text, "+25");
+    Step(10);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Pop"));
+    const float before = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    display->Kill_ShowScore(50);
+    Step();
+    EXPECT_LT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+    EXPECT_EQ(log->Count(engine::LogType::Warning), 0u);
 }
 
 TEST_F(DisplayContentTest, EveryTextTheAirplanesShowHasAPopUpInItsManager) {
