@@ -17,6 +17,7 @@
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
 #include "gameplay/display/BaseTextureController.h"
+#include "gameplay/display/GameEndArmorVisual.h"
 #include "gameplay/display/GameModelArmorVisual.h"
 #include "gameplay/display/TextManager.h"
 #include "gameplay/display/UIController.h"
@@ -51,6 +52,7 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
     engine::RegisterComponentTypes<Game::Display::UIController, Game::Display::BaseTextureController>();
+    engine::RegisterComponentTypes<Game::Display::GameEndArmorVisual>();
     engine::RegisterComponentTypes<Game::Display::BtnPressTextManager, Game::Display::DamageTextManager>();
     {
         using namespace Game::ControlPoints;
