@@ -6,19 +6,25 @@
 #include <vector>
 
 #include "aircraft/components/EngineComponent.h"
+#include "aircraft/components/PartSources.h"
 #include "aircraft/controllers/FlightDisplay.h"
 #include "aircraft/controllers/MainAirplaneController.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DSettings.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/launch/GameLoadParams.h"
+#include "gameplay/display/BaseTextureController.h"
 #include "gameplay/display/UIController.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "tests/aircraft/weapons/GunFixture.h"
 #include "tests/gameplay/flight/FlightFixture.h"
+#include "tests/gameplay/scenario/ScenarioFixture.h"
 
 namespace {
 
@@ -382,6 +388,43 @@ TEST_F(DisplayInFlight, TheTextsShowSpeedTimes972AndHeightTimes11EveryThreeTenth
         const float periods = (changes[i] - changes[i - 1]) / 0.3f;
         EXPECT_NEAR(periods, std::round(periods), 1e-3f) << i;
     }
+}
+
+class DisplayInTheGameScene : public scenario_test::ScenarioFixture {};
+
+TEST_F(DisplayInTheGameScene, ACompanyFlightFillsTheDisplayAndTheTextManagersShowThePopUps) {
+    using Game::Airplane::Controls::Controllers::MainAirplaneControlHelper;
+    const auto assets = std::filesystem::path(WINGLINE_SOURCE_DIR) / "assets";
+    engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
+    auto* holder = Make("LaunchFromMenu");
+    params = holder->AddComponent<Menu::Settings::GameLoadParams>();
+    runtime->DontDestroyOnLoad(*holder);
+    Launch(scenario_test::GameMode::Company, scenario_test::CompanyMode::Base, 1);
+    Menu::Settings::GameLoadParams::Settings().airplane = ::Game::Airplane::Params::AirplaneType::BF109;
+    std::string error;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game", &error)) << error;
+    for (int frame = 0; frame < 60 && !MainAirplaneControlHelper::IsLoaded(); ++frame) Step();
+    ASSERT_TRUE(MainAirplaneControlHelper::IsLoaded());
+    Step(5);
+
+    UIController* display = UIController::Instance();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->gameObject().Path(), "/Canvas/FlightDisplay");
+    // The BF109's two machine guns and a cannon fire alone: three read-outs.
+    for (std::size_t i = 0; i < display->fireInfos.size(); ++i)
+        EXPECT_EQ(display->fireInfos[i].parent.Get()->activeSelf(), i < 3) << i;
+    EXPECT_NE(display->fireInfos[0].ammount.Get()->text, "");
+    EXPECT_EQ(display->fireInfos[0].type.Get()->text.rfind("1x", 0), 0u) << display->fireInfos[0].type.Get()->text;
+    EXPECT_NE(display->bombsCount.Get()->text.find(" x"), std::string::npos);
+    EXPECT_NE(engine::GameObject::Find("/Canvas/FlightDisplay/BF109"), nullptr) << "the damage model";
+    EXPECT_NE(MainAirplaneControlHelper::Instance()->BaseTextureController(), nullptr);
+
+    Game::Airplane::Components::PartSources::ShowButtonText("FlapsOn");
+    Game::Airplane::Components::PartSources::ShowDamageText("GunDamaged");
+    EXPECT_NE(engine::GameObject::Find("/Canvas/ButtonTexts/FlapsOn"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("/Canvas/DamageTexts/GunDamaged"), nullptr);
+    EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+    EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
 }
 
 }  // namespace
