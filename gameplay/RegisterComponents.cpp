@@ -22,7 +22,11 @@
 #include "gameplay/controls/RadialSlider.h"
 #include "gameplay/display/AirdromePointerController.h"
 #include "gameplay/display/AirplanePointerController.h"
+#include "gameplay/display/BaseTextureController.h"
+#include "gameplay/display/GameEndArmorVisual.h"
 #include "gameplay/display/GameModelArmorVisual.h"
+#include "gameplay/display/TextManager.h"
+#include "gameplay/display/UIController.h"
 #include "gameplay/scenario/CombatRange.h"
 #include "gameplay/scenario/DevEnemySpawner.h"
 #include "gameplay/levels/AirplaneLoadController.h"
@@ -44,14 +48,12 @@
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
 #include "gameplay/scenario/FX_Manager.h"
-#include "gameplay/scenario/FlightDisplayStandIn.h"
 #include "gameplay/scenario/FlightRange.h"
 #include "gameplay/scenario/FlightRangeBombs.h"
 #include "gameplay/scenario/FlightRangeDisplay.h"
 #include "gameplay/scenario/FlightRangeTexts.h"
 #include "gameplay/scenario/InGameTimeController.h"
 #include "gameplay/scenario/PauseMenuStandIn.h"
-#include "gameplay/scenario/PopUpTextsStandIn.h"
 #include "gameplay/scenario/RuntimeResourcesController.h"
 #include "gameplay/scenario/ScenarioController.h"
 #include "gameplay/scenario/SpecificModeSceneController.h"
@@ -65,6 +67,9 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
     engine::RegisterComponentTypes<Game::Display::AirdromePointerController, Game::Display::AirplanePointerController>();
+    engine::RegisterComponentTypes<Game::Display::UIController, Game::Display::BaseTextureController>();
+    engine::RegisterComponentTypes<Game::Display::GameEndArmorVisual>();
+    engine::RegisterComponentTypes<Game::Display::BtnPressTextManager, Game::Display::DamageTextManager>();
     {
         using namespace Game::ControlPoints;
         engine::RegisterComponentTypes<ControlPointAggregator, CheckPointControl, RepairPointControl,
@@ -83,9 +88,7 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<DevEnemySpawner, CombatRange>();
     engine::RegisterComponentTypes<TimeController, DestroyScoreManager, DistanceController, RuntimeResourcesController,
                                    InGameTimeController, FX_Manager>();
-    engine::RegisterComponentTypes<ScenarioController, SceneController, SpecificModeSceneController, PauseMenuStandIn,
-                                   DamageTextManagerStandIn, BtnPressTextManagerStandIn>();
-    engine::RegisterComponentTypes<FlightDisplayStandIn>();
+    engine::RegisterComponentTypes<ScenarioController, SceneController, SpecificModeSceneController, PauseMenuStandIn>();
     engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
     engine::RegisterComponentTypes<Game::Modes::PilotSchool::PilotSchoolModeController,
                                    Game::Modes::PilotSchool::GlissadeController>();

@@ -75,6 +75,6 @@ void Dropdown::OnDisable() {
 WL_DEFINE_RECORD(engine::Dropdown::OptionData, text, image)
 WL_DEFINE_FIELDS(engine::Dropdown, engine::Selectable, options, captionText, captionImage, ("value", value, SetValueWithoutNotify), onValueChanged)
 
-WL_DEFINE_FIELDS(engine::Image, engine::Graphic, ("sprite", sprite, set_sprite), type, fillMethod, fillOrigin, fillClockwise, ("fillAmount", fillAmount, set_fillAmount), preserveAspect)
+WL_DEFINE_FIELDS(engine::Image, engine::Graphic, ("sprite", sprite, set_sprite), type, ("imageType", type), fillMethod, fillOrigin, fillClockwise, ("fillAmount", fillAmount, set_fillAmount), preserveAspect)
 
 WL_DEFINE_FIELDS(engine::Text, engine::Graphic, text, fontSize, alignment, richText)

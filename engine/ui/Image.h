@@ -13,6 +13,7 @@ public:
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
     WL_NESTED_ENUM(FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360)
 
+    /// In a file's component entry it is read as "imageType": the entry's "type" names the component.
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;

@@ -17,11 +17,11 @@
 #include "foundation/settings/MainSettingsManager.h"
 #include "gameplay/control_points/ControlPointAggregator.h"
 #include "gameplay/control_points/ControlPointSources.h"
+#include "gameplay/display/TextManager.h"
 #include "gameplay/modes/GameEnd.h"
 #include "gameplay/modes/GameOverChecker.h"
 #include "gameplay/scenario/IPauseMenu.h"
 #include "gameplay/scenario/ITutorialController.h"
-#include "gameplay/scenario/PopUpTextsStandIn.h"
 #include "gameplay/scenario/SpecificModeSceneController.h"
 #include "gameplay/scenario/TimeController.h"
 
@@ -36,10 +36,10 @@ using MenuLoadPoint = Menu::Settings::MenuLoadParams::MenuLoadPoint;
 
 // A cached manager that was destroyed reads as missing and is searched again.
 template <typename T>
-PopUpTextsStandIn* FindCached(engine::Ref<PopUpTextsStandIn>& cache) {
+Display::TextManager* FindCached(engine::Ref<Display::TextManager>& cache) {
     if (auto* live = cache.Get()) return live;
     auto* found = engine::Runtime::Current().FindObjectOfType<T>();
-    cache = engine::Ref<PopUpTextsStandIn>(found);
+    cache = engine::Ref<Display::TextManager>(found);
     return found;
 }
 
@@ -81,12 +81,12 @@ void SceneController::BackToMenu() {
     Core::SceneLoader::LoadScene(Core::SceneLoader::SceneOrder::Menu);
 }
 
-PopUpTextsStandIn* SceneController::DamageTextManager() {
-    return FindCached<DamageTextManagerStandIn>(_damageTextManager);
+Display::TextManager* SceneController::DamageTextManager() {
+    return FindCached<Display::DamageTextManager>(_damageTextManager);
 }
 
-PopUpTextsStandIn* SceneController::BtnPressTextManager() {
-    return FindCached<BtnPressTextManagerStandIn>(_btnPressTextManager);
+Display::TextManager* SceneController::BtnPressTextManager() {
+    return FindCached<Display::BtnPressTextManager>(_btnPressTextManager);
 }
 
 ITutorialController* SceneController::TutorialController() {
@@ -120,11 +120,11 @@ void SceneController::Awake() {
     const engine::Ref<SceneController> self(this);
     Airplane::Components::PartSources::SetDamageTexts([self](const std::string& id) {
         if (auto* hub = self.Get())
-            if (auto* texts = hub->DamageTextManager()) texts->Show(id);
+            if (auto* texts = hub->DamageTextManager()) texts->AddText(id);
     });
     Airplane::Components::PartSources::SetButtonTexts([self](const std::string& id) {
         if (auto* hub = self.Get())
-            if (auto* texts = hub->BtnPressTextManager()) texts->Show(id);
+            if (auto* texts = hub->BtnPressTextManager()) texts->AddText(id);
     });
     Airplane::Upgrades::UpgradeSources::SetSceneHubFuelVolume([self] {
         auto* hub = self.Get();

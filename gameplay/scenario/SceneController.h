@@ -16,11 +16,14 @@ namespace engine {
 class Button;
 }
 
+namespace Game::Display {
+class TextManager;
+}
+
 namespace Game::Scenario {
 
 class IPauseMenu;
 class ITutorialController;
-class PopUpTextsStandIn;
 
 class SceneController : public Core::Singleton<SceneController> {
 public:
@@ -45,8 +48,8 @@ public:
     void BackToMenu();
 
     /// The scene's pop-up text managers, found on first use (nullptr when the scene has none).
-    PopUpTextsStandIn* DamageTextManager();
-    PopUpTextsStandIn* BtnPressTextManager();
+    Display::TextManager* DamageTextManager();
+    Display::TextManager* BtnPressTextManager();
     /// The running company tutorial's controller, or nullptr outside a tutorial. std::invalid_argument for a saved
     /// variant that names no tutorial.
     ITutorialController* TutorialController();
@@ -66,8 +69,8 @@ protected:
     virtual float FuelTankVolume() const { return 0.0f; }
 
 private:
-    engine::Ref<PopUpTextsStandIn> _damageTextManager;
-    engine::Ref<PopUpTextsStandIn> _btnPressTextManager;
+    engine::Ref<Display::TextManager> _damageTextManager;
+    engine::Ref<Display::TextManager> _btnPressTextManager;
     engine::Ref<engine::Component> _tutorialController;
     engine::Signal<>::Id _quitHandler = 0;
 };

@@ -1,6 +1,6 @@
-#include "gameplay/display/BaseArmorVisual.h"
-
 #include <gtest/gtest.h>
+
+#include "gameplay/display/BaseArmorVisual.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "gameplay/display/GameModelArmorVisual.h"
-
 #include <gtest/gtest.h>
 
 #include "aircraft/armor/FriendArmorController.h"
 #include "aircraft/controllers/MainAirplaneControlHelper.h"
 #include "engine/ui/Image.h"
+#include "gameplay/display/GameModelArmorVisual.h"
 #include "tests/aircraft/AirplaneFixture.h"
 
 namespace {
@@ -30,10 +29,11 @@ public:
         return hub;
     }
     FriendArmorController* Armor(int hp) {
-        engine::GameObject* object = SpawnJson("Parts/Wing", R"({"name": "Wing", "components": [
+        engine::GameObject* object =
+            SpawnJson("Parts/Wing", R"({"name": "Wing", "components": [
             {"type": "engine::BoxCollider2D"},
-            {"type": "Game::Fight::Armor::FriendArmorController", "_health_points": )" + std::to_string(hp) +
-                                                                 R"(, "_tag_name": "WingLeft"}]})");
+            {"type": "Game::Fight::Armor::FriendArmorController", "_health_points": )" +
+                                        std::to_string(hp) + R"(, "_tag_name": "WingLeft"}]})");
         Step();
         return object->GetComponent<FriendArmorController>();
     }

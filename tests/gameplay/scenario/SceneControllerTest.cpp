@@ -14,9 +14,9 @@
 #include "foundation/launch/SceneLoader.h"
 #include "gameplay/modes/GameOverChecker.h"
 #include "gameplay/control_points/ControlPointAggregator.h"
+#include "gameplay/display/TextManager.h"
 #include "gameplay/scenario/ITutorialController.h"
 #include "gameplay/scenario/PauseMenuStandIn.h"
-#include "gameplay/scenario/PopUpTextsStandIn.h"
 #include "gameplay/scenario/SpecificModeSceneController.h"
 #include "gameplay/scenario/TimeController.h"
 #include "tests/gameplay/scenario/ScenarioFixture.h"
@@ -143,22 +143,41 @@ TEST_F(SceneControllerTest, QuittingResetsTheFlightsState) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+// The names of the pop-ups a manager holds, in creation order.
+std::vector<std::string> PopUps(const Game::Display::TextManager& manager) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < manager.gameObject().childCount(); ++i)
+        names.push_back(manager.gameObject().child(i)->name());
+    return names;
+}
+
+template <typename T>
+T* MakeTextManager(SceneControllerTest& test, const std::string& name, const std::string& key) {
+    auto* manager = test.Make(name)->AddComponent<T>();
+    manager->dictionary.push_back({key, engine::TemplateRef("UI/PopUpTexts/" + key)});
+    return manager;
+}
+
 TEST_F(SceneControllerTest, PopUpTextsGoToTheManagersFoundOnFirstUseAndAGoneOneIsSearchedAgain) {
+    using Game::Display::BtnPressTextManager;
+    using Game::Display::DamageTextManager;
     auto* hub = MakeHub();
     Game::Airplane::Components::PartSources::ShowDamageText("Nothing to show yet");
-    auto* damage = Make("DamageTexts")->AddComponent<Game::Scenario::DamageTextManagerStandIn>();
-    auto* buttons = Make("ButtonTexts")->AddComponent<Game::Scenario::BtnPressTextManagerStandIn>();
-    Game::Airplane::Components::PartSources::ShowDamageText("EngineDamaged");
+    auto* damage = MakeTextManager<DamageTextManager>(*this, "DamageTexts", "GunDamaged");
+    auto* buttons = MakeTextManager<BtnPressTextManager>(*this, "ButtonTexts", "GearOff");
+    Step();
+    Game::Airplane::Components::PartSources::ShowDamageText("GunDamaged");
     Game::Airplane::Components::PartSources::ShowButtonText("GearOff");
-    EXPECT_EQ(damage->shown, std::vector<std::string>{"EngineDamaged"});
-    EXPECT_EQ(buttons->shown, std::vector<std::string>{"GearOff"});
+    EXPECT_EQ(PopUps(*damage), std::vector<std::string>{"GunDamaged"});
+    EXPECT_EQ(PopUps(*buttons), std::vector<std::string>{"GearOff"});
     EXPECT_EQ(hub->DamageTextManager(), damage);
 
     runtime->Destroy(&damage->gameObject());
     Step();
-    auto* second = Make("DamageTexts2")->AddComponent<Game::Scenario::DamageTextManagerStandIn>();
-    Game::Airplane::Components::PartSources::ShowDamageText("Crash");
-    EXPECT_EQ(second->shown, std::vector<std::string>{"Crash"});
+    auto* second = MakeTextManager<DamageTextManager>(*this, "DamageTexts2", "GunDestroyed");
+    Step();
+    Game::Airplane::Components::PartSources::ShowDamageText("GunDestroyed");
+    EXPECT_EQ(PopUps(*second), std::vector<std::string>{"GunDestroyed"});
 }
 
 TEST_F(SceneControllerTest, TheFuelTankVolumeIsTheModeHubsAndNoneForTheCompanyHub) {
