@@ -28,6 +28,7 @@
 #include "gameplay/scenario/CameraRigStandIn.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
+#include "gameplay/scenario/EndPanelStandIn.h"
 #include "gameplay/scenario/FX_Manager.h"
 #include "gameplay/scenario/FlightDisplayStandIn.h"
 #include "gameplay/scenario/FlightRange.h"
@@ -71,6 +72,7 @@ void RegisterComponents() {
                                    DamageTextManagerStandIn, BtnPressTextManagerStandIn>();
     engine::RegisterComponentTypes<FlightDisplayStandIn, CameraRigStandIn>();
     engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
+    engine::RegisterComponentTypes<EndPanelStandIn>();
 }
 
 }  // namespace gameplay
