@@ -110,8 +110,14 @@ TEST_F(GameFlightRunTest, CompanyTakeOff) {
 }
 
 TEST_F(GameFlightRunTest, WithoutALaunchOnTheCommandLineTheSavedCheckpointIsFlown) {
+    // A new player flies the tutorial of the variant drawn for it.
+    const GameRun first = RunGameScene(dir, "--frames 20 --data-dir " + (dir / "data").string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("wingline: flying Company/Tutorial from checkpoint -"), std::string::npos)
+        << first.output;
+    EXPECT_EQ(first.output.find("[Error]"), std::string::npos) << first.output;
+
     // A player past the tutorial, saved at checkpoint 4 (the second company level).
-    ASSERT_EQ(RunGameScene(dir, "--frames 1 --data-dir " + (dir / "data").string()).exitCode, 0);
     const fs::path store = dir / "data" / "preferences.json";
     auto entries = app_test::ReadStoreFile(store);
     ASSERT_TRUE(entries);
