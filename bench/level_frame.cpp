@@ -1,7 +1,8 @@
 // Frame cost of a company flight in the game scene: the BF109 in level flight mid-way along the first leg of the
 // company's first level, the level's chunks streaming by the camera rig's position, three computer-flown enemy
-// fighters around it and two flak guns below firing at it. Reported per 0.02-s frame: the whole frame, the physics
-// step inside it ("physics_us") and Box2D's own b2World::Step ("box2d_us"). Target: at most 150 us per frame.
+// fighters around it and two flak guns below it firing their bursts. Reported per 0.02-s frame: the whole frame,
+// the physics step inside it ("physics_us") and Box2D's own b2World::Step ("box2d_us"). Target: at most 150 us per
+// frame.
 #include <benchmark/benchmark.h>
 
 #include "aircraft/controllers/EnemyAirplaneController.h"
