@@ -47,6 +47,7 @@
 #include "gameplay/modes/pilot_school/PilotSchoolModeController.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
+#include "gameplay/scenario/EndPanelStandIn.h"
 #include "gameplay/scenario/FX_Manager.h"
 #include "gameplay/scenario/FlightRange.h"
 #include "gameplay/scenario/FlightRangeBombs.h"
@@ -101,6 +102,7 @@ void RegisterComponents() {
     }
     engine::RegisterComponentTypes<Game::Camera::CameraHandler, Game::Camera::CameraYMover>();
     engine::RegisterComponentTypes<Game::Camera::FixedCameraShaker, Game::Camera::CameraShaker>();
+    engine::RegisterComponentTypes<EndPanelStandIn>();
 }
 
 }  // namespace gameplay
