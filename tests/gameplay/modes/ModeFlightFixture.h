@@ -48,34 +48,8 @@ class ModeFlightFixture : public foundation_test::FoundationFixture {
 public:
     void SetUp() override {
         FoundationFixture::SetUp();
-        using Json = nlohmann::json;
         const fs::path assets = fs::path(WINGLINE_SOURCE_DIR) / "assets";
-        folder = fs::temp_directory_path() / ("wingline-modes-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "scenes");
-        for (const char* part : {"resources", "data", "settings"})
-            fs::create_directory_symlink(assets / part, folder / part);
-        fs::copy_file(assets / "SceneList.json", folder / "SceneList.json");
-
-        Json game = Json::parse(std::ifstream(assets / "scenes" / "Game.json"));
-        const Json range = Json::parse(std::ifstream(assets / "scenes" / "FlightRange.json"));
-        for (const auto& object : range["objects"]) {
-            if (object["name"] == "Controls") {
-                // The game scene's bomb controller comes with the display; until then the controls go without
-                // their bomb button.
-                Json controls = object;
-                controls["components"][0].erase("bombButton");
-                game["objects"].push_back(controls);
-            }
-            if (object["name"] != "Canvas") continue;
-            for (auto& canvas : game["objects"])
-                if (canvas["name"] == "Canvas")
-                    for (const auto& control : object["children"])
-                        if (control["name"] != "DamageModel" && control["name"] != "Bomb")
-                            canvas["children"].push_back(control);
-        }
-        std::ofstream(folder / "scenes" / "Game.json") << game.dump(1);
-        engine::AssetFolder::SetRoot(folder.string());
+        engine::AssetFolder::SetRoot(assets.string());
         engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
 
         // The menu's scene left these behind: the loaded records and the launch record.
@@ -93,7 +67,6 @@ public:
         pilot.reset();
         engine::Resources::ClearCache();
         engine::AssetFolder::ResetRoot();
-        fs::remove_all(folder);
         FoundationFixture::TearDown();
     }
 
@@ -107,6 +80,9 @@ public:
         Launch().airplane = ::Game::Airplane::Params::AirplaneType::BF109;
         std::string error;
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game", &error)) << error;
+        // These tests watch a mode's own end actions, so they run them themselves: the scene's end panel, which
+        // would run them as it opens, is switched off.
+        if (auto* panel = engine::GameObject::Find("EndPanel")) panel->SetActive(false);
         pilot = std::make_unique<flight_test::TestPilot>(*runtime);
         using Game::Airplane::Controls::Controllers::MainAirplaneControlHelper;
         for (int i = 0; i < 100 && !MainAirplaneControlHelper::IsLoaded(); ++i) pilot->Frame();
@@ -130,7 +106,6 @@ public:
         ASSERT_TRUE(pilot->FlyUntil([this] { pilot->Frame(); }, [this] { return !ends.empty(); }, 5.0f));
     }
 
-    fs::path folder;
     std::unique_ptr<flight_test::TestPilot> pilot;
     std::vector<GameEnd> ends;
     float restY = 0.0f;
