@@ -27,10 +27,12 @@ bool Near(const glm::vec3& a, const glm::vec3& b) {
 // Every canvas that exists, from its construction to its destruction, whatever its state: the event system asks
 // for the canvases several times a frame, and a canvas counts (as FindObjectsOfType counts it) as soon as it is
 // active and enabled, before the Awake and OnEnable of an open lifecycle batch ran. Since the list holds exactly the
-// live canvases, it is clean between tests once their runtime is gone and needs no static reset.
+// live canvases, it is clean between tests once their runtime is gone and needs no static reset. It is never
+// destroyed: a canvas inside a cached template is destroyed with the template cache at exit, which may come after
+// the statics of this file.
 std::vector<Ref<Canvas>>& Live() {
-    static std::vector<Ref<Canvas>> canvases;
-    return canvases;
+    static auto* canvases = new std::vector<Ref<Canvas>>;
+    return *canvases;
 }
 
 /// The object's place in the order FindObjectsOfType visits the loaded scenes (the active scene, then the
