@@ -25,6 +25,8 @@
 #include "gameplay/levels/RunTimeActivator.h"
 #include "gameplay/levels/RuntimeLoadController.h"
 #include "gameplay/modes/GameOverChecker.h"
+#include "gameplay/modes/AirDefenceSceneController.h"
+#include "gameplay/modes/AirplaneSpawner.h"
 #include "gameplay/scenario/CameraRigStandIn.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
@@ -71,6 +73,7 @@ void RegisterComponents() {
                                    DamageTextManagerStandIn, BtnPressTextManagerStandIn>();
     engine::RegisterComponentTypes<FlightDisplayStandIn, CameraRigStandIn>();
     engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
+    engine::RegisterComponentTypes<Game::Modes::AirDefenceSceneController, Game::Modes::AirplaneSpawner>();
 }
 
 }  // namespace gameplay
