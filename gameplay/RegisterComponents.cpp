@@ -16,6 +16,8 @@
 #include "gameplay/controls/InputControl.h"
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
+#include "gameplay/controls/ScreenTouchSwipeDetector.h"
+#include "gameplay/controls/SwipeController.h"
 #include "gameplay/display/GameModelArmorVisual.h"
 #include "gameplay/scenario/CombatRange.h"
 #include "gameplay/scenario/DevEnemySpawner.h"
@@ -50,6 +52,7 @@ void RegisterComponents() {
     aircraft::RegisterComponents();
     using namespace Game::Controls;
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
+    engine::RegisterComponentTypes<SwipeController, ScreenTouchSwipeDetector>();
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
     {
         using namespace Game::ControlPoints;
