@@ -14,6 +14,7 @@
 #include "gameplay/controls/AirplaneDirectionInput.h"
 #include "gameplay/controls/AreaJoystick.h"
 #include "gameplay/controls/InputControl.h"
+#include "gameplay/controls/JoystickControl.h"
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
 #include "gameplay/controls/ScreenTouchSwipeDetector.h"
@@ -29,6 +30,11 @@
 #include "gameplay/modes/GameOverChecker.h"
 #include "gameplay/modes/AirDefenceSceneController.h"
 #include "gameplay/modes/AirplaneSpawner.h"
+#include "gameplay/modes/AimPointer.h"
+#include "gameplay/modes/AirDefenceEndPanelStandIn.h"
+#include "gameplay/modes/AirplaneIntersectTrigger.h"
+#include "gameplay/modes/FireEnableController.h"
+#include "gameplay/modes/MoveAimSlow.h"
 #include "gameplay/scenario/CameraRigStandIn.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
@@ -53,6 +59,7 @@ void RegisterComponents() {
     using namespace Game::Controls;
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
     engine::RegisterComponentTypes<SwipeController, ScreenTouchSwipeDetector>();
+    engine::RegisterComponentTypes<JoystickControl>();
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
     {
         using namespace Game::ControlPoints;
@@ -77,6 +84,9 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<FlightDisplayStandIn, CameraRigStandIn>();
     engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
     engine::RegisterComponentTypes<Game::Modes::AirDefenceSceneController, Game::Modes::AirplaneSpawner>();
+    engine::RegisterComponentTypes<Game::Modes::AirplaneIntersectTrigger, Game::Modes::FireEnableController,
+                                   Game::Modes::AimPointer, Game::Modes::MoveAimSlow,
+                                   Game::Modes::AirDefenceEndPanelStandIn>();
 }
 
 }  // namespace gameplay

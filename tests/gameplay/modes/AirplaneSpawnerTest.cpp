@@ -91,6 +91,7 @@ TEST_F(AirplaneSpawnerTest, TheWaitRunsOnGameTimeAndPausesWithIt) {
 TEST_F(AirplaneSpawnerTest, TheAirDefenceGameOverEndsSpawningAtTheRoutinesNextStep) {
     auto* holder = Make("AirDefence");
     auto* scene = holder->AddComponent<AirDefenceSceneController>();
+    scene->set_enabled(false);  // registered, but its own start-up (records, level) stays out of this test
     auto* spawner = MakeSpawner(holder);
     Step();
     spawner->Initialize();
