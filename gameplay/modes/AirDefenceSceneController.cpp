@@ -14,6 +14,7 @@
 #include "gameplay/modes/AirplaneSpawner.h"
 #include "gameplay/modes/IAirDefenceEndPanel.h"
 #include "gameplay/scenario/IPauseMenu.h"
+#include "gameplay/scenario/ScenarioController.h"
 #include "gameplay/scenario/TimeController.h"
 
 namespace Game::Modes {
@@ -75,6 +76,7 @@ void AirDefenceSceneController::Awake() {
 }
 
 void AirDefenceSceneController::Start() {
+    if (!Settings::MainSettingsManager::IsInitialized()) Scenario::ScenarioController::StartServices();
     const engine::Ref<AirDefenceSceneController> self(this);
     if (auto* trigger = AirplaneIntersectTrigger::Instance()) {
         trigger->onIntersect.Connect([self](engine::GameObject* airplane) {
@@ -154,6 +156,7 @@ void AirDefenceSceneController::_AliveTimeUpdate() { SetAliveTime(_aliveTime + s
 void AirDefenceSceneController::OnAirplaneIntersect(engine::GameObject* airplane) {
     if (airplane) engine::Runtime::Current().Destroy(airplane);
     SetHp(hp - 1);
+    engine::Log::Info("[AirDefence]: an airplane passed the line, hit points " + std::to_string(hp));
     if (auto* sound = LoseSound.Get()) {
         sound->SetActive(false);
         sound->SetActive(true);

@@ -46,14 +46,14 @@ public:
     /// The online services' start-up (achievements, leaderboard, advertisements), run after the records and the
     /// money are loaded; filled by the services when they exist. Reset with the flight.
     static void SetServicesStartUp(std::function<void()> startUp);
+    /// Loads the records (the menu's recovery), the money and the online services, for a scene opened without the
+    /// menu before it; a failure is logged.
+    static void StartServices();
 
     WL_FIELDS(ScenarioController)
 
 protected:
     void Start() override;
-
-private:
-    static void StartServices();
 };
 
 }  // namespace Game::Scenario
