@@ -1,7 +1,6 @@
 #include "gameplay/controls/Condition.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 namespace Game::Controls {

@@ -7,7 +7,6 @@
 // device screen's size when first read while empty, and can be written (tests, a front end). Main thread only.
 #include <array>
 #include <cstdint>
-
 #include <glm/vec2.hpp>
 
 #include "engine/scene/Reflection.h"

@@ -84,8 +84,8 @@ glm::vec3 JoystickControl::ToCamera(glm::vec3 world) const {
 
 glm::vec2 JoystickControl::ToViewport(glm::vec3 screen) const {
     if (const auto* camera = _mainCamera.Get()) return glm::vec2(camera->ScreenToViewportPoint(screen));
-    return glm::vec2(screen) / glm::vec2(static_cast<float>(engine::Screen::width()),
-                                         static_cast<float>(engine::Screen::height()));
+    return glm::vec2(screen) /
+           glm::vec2(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
 }
 
 void JoystickControl::Unlock() {

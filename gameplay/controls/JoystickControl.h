@@ -7,10 +7,9 @@
 //
 // Only the press that started the touch ends it: a second finger pressing while a touch runs is ignored, and its
 // release ends nothing. The release unlocks the finger and returns the knob to the centre.
-#include <optional>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 
 #include "engine/base/Signal.h"
 #include "engine/core/Component.h"

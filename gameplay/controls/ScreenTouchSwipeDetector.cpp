@@ -1,7 +1,6 @@
 #include "gameplay/controls/ScreenTouchSwipeDetector.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/Time.h"

@@ -4,7 +4,6 @@
 // the start.
 #include <array>
 #include <cstdint>
-
 #include <glm/vec2.hpp>
 
 #include "gameplay/controls/SwipeDirection.h"

@@ -4,7 +4,6 @@
 // range that holds it (67.5 is `Up`, 22.5 `UpRight`, -22.5 `Rigth`, 112.5 `Up`; with four directions 45 is `Up` and
 // -45 `Rigth`). The misspelt `Rigth` is the stored name.
 #include <cstdint>
-
 #include <glm/vec2.hpp>
 
 #include "engine/scene/Reflection.h"

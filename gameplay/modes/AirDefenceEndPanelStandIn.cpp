@@ -22,8 +22,10 @@ void AirDefenceEndPanelStandIn::ShowPanel(bool success, Core::SceneLoader::Scene
             if (auto* panel = self.Get()) panel->Return();
         });
     }
-    if (auto* shown = page.Get()) shown->SetActive(true);
-    else gameObject().SetActive(true);
+    if (auto* shown = page.Get())
+        shown->SetActive(true);
+    else
+        gameObject().SetActive(true);
     _shown = true;
     engine::Log::Info("[AirDefence]: end panel shown, survived " +
                       (currentAlive.Get() ? currentAlive.Get()->text : std::string("?")) + ", record " +

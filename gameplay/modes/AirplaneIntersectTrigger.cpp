@@ -17,8 +17,9 @@ void AirplaneIntersectTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
     auto* armor = airplane.GetComponentInChildren<Fight::Armor::ISimpleArmor>(true);
     if (armor && armor->IsDestroyed()) return;
     std::erase_if(reported_, [](const engine::Ref<engine::GameObject>& seen) { return !seen.Get(); });
-    const bool seen = std::any_of(reported_.begin(), reported_.end(),
-                                  [&](const engine::Ref<engine::GameObject>& known) { return known.Get() == &airplane; });
+    const bool seen =
+        std::any_of(reported_.begin(), reported_.end(),
+                    [&](const engine::Ref<engine::GameObject>& known) { return known.Get() == &airplane; });
     if (seen) return;
     reported_.emplace_back(&airplane);
     onIntersect(&airplane);

@@ -1,8 +1,7 @@
 #include "gameplay/modes/AirplaneSpawner.h"
 
-#include <stdexcept>
-
 #include <glm/gtc/quaternion.hpp>
+#include <stdexcept>
 
 #include "aircraft/armor/ISimpleArmor.h"
 #include "aircraft/controllers/SimpleAirplaneController.h"

@@ -11,7 +11,6 @@
 //
 // An empty curve would spawn one airplane a frame: `Initialize` refuses it (std::runtime_error naming the object).
 #include <cstdint>
-
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"

@@ -18,9 +18,9 @@ void MoveAimSlow::Start() {
     if (camera) {
         const float depth = camera->WorldToScreenPoint(transform().position()).z;
         minClamp = glm::vec2(camera->ScreenToWorldPoint({minClamp.x, minClamp.y, depth}));
-        maxClamp = glm::vec2(camera->ScreenToWorldPoint({static_cast<float>(engine::Screen::width()) - maxClamp.x,
-                                                         static_cast<float>(engine::Screen::height()) - maxClamp.y,
-                                                         depth}));
+        maxClamp =
+            glm::vec2(camera->ScreenToWorldPoint({static_cast<float>(engine::Screen::width()) - maxClamp.x,
+                                                  static_cast<float>(engine::Screen::height()) - maxClamp.y, depth}));
     }
     InvokeRepeating("Tick", 0.0f, kTickPeriod);
 }

@@ -21,11 +21,10 @@ public:
 
 TEST_F(AirdefenceRunTest, ARoundEndsAtZeroHitPointsWithTheEndPanelAndTheStoredRecord) {
     const auto log = dir / "run.log";
-    const std::string command = std::string(WINGLINE_BINARY_DIR) +
-                                "/wingline --scene Airdefence --seconds 100 --seed 2 --data-dir " +
-                                (dir / "data").string() +
-                                " --input " WINGLINE_SOURCE_DIR "/tests/app/data/AirdefenceRound.json --dump-ui > " +
-                                log.string() + " 2>&1";
+    const std::string command =
+        std::string(WINGLINE_BINARY_DIR) + "/wingline --scene Airdefence --seconds 100 --seed 2 --data-dir " +
+        (dir / "data").string() + " --input " WINGLINE_SOURCE_DIR "/tests/app/data/AirdefenceRound.json --dump-ui > " +
+        log.string() + " 2>&1";
     const int status = std::system(command.c_str());
     const std::string output = app_test::ReadText(log);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;

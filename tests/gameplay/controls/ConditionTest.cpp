@@ -1,6 +1,6 @@
-#include "gameplay/controls/Condition.h"
-
 #include <gtest/gtest.h>
+
+#include "gameplay/controls/Condition.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "gameplay/controls/InputGrid.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
 #include "engine/render/Screen.h"
+#include "gameplay/controls/InputGrid.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -33,14 +32,12 @@ TEST_F(InputGridTest, CellsAreNumberedFromTheTopLeftAndEdgesAndOutsidePointsFall
         glm::vec2 position;
         std::uint32_t cell;
     } cases[] = {
-        {{0, 0}, 3},          {{0, 202}, 0},         {{150, 50}, 4},       {{100.9f, 100.9f}, 3},
-        {{101, 101}, 1},      {{301, 50}, 5},        {{303.5f, 50}, 5},    {{305, 50}, 5},
-        {{0, 202.5f}, 0},     {{0, 203}, 0},         {{304, 202.9f}, 2},   {{305, 203}, 2},
-        {{-0.5f, -0.5f}, 3},  {{-10, -10}, 3},       {{-10, 500}, 0},      {{1000, 1000}, 2},
-        {{1000, -5}, 5},      {{150, 1e9f}, 1},
+        {{0, 0}, 3},        {{0, 202}, 0},     {{150, 50}, 4},      {{100.9f, 100.9f}, 3}, {{101, 101}, 1},
+        {{301, 50}, 5},     {{303.5f, 50}, 5}, {{305, 50}, 5},      {{0, 202.5f}, 0},      {{0, 203}, 0},
+        {{304, 202.9f}, 2}, {{305, 203}, 2},   {{-0.5f, -0.5f}, 3}, {{-10, -10}, 3},       {{-10, 500}, 0},
+        {{1000, 1000}, 2},  {{1000, -5}, 5},   {{150, 1e9f}, 1},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(grid.Cell_ID(c.position), c.cell) << c.position.x << ", " << c.position.y;
+    for (const auto& c : cases) EXPECT_EQ(grid.Cell_ID(c.position), c.cell) << c.position.x << ", " << c.position.y;
     EXPECT_EQ(grid.Cell_ID(1u, 2u), 5u);
     EXPECT_EQ(grid.Cell_ID(0u, 1u), 1u);
     EXPECT_EQ(grid.Size(), (std::array<std::uint32_t, 2>{2, 3}));

@@ -1,11 +1,10 @@
-#include "gameplay/controls/JoystickControl.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/driver/InputScript.h"
 #include "engine/ui/EventTrigger.h"
+#include "gameplay/controls/JoystickControl.h"
 #include "gameplay/controls/ScreenTouchSwipeDetector.h"
 #include "gameplay/controls/SwipeController.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -33,7 +32,8 @@ public:
         controller->TouchGrid.cols = 2;
         swipes->SetActive(true);
         detector = swipes->GetComponent<ScreenTouchSwipeDetector>();
-        detector->onSwipe().Connect([this](const sendSwipeData& swipe) { swipeStarts.push_back(swipe.startInfo.position); });
+        detector->onSwipe().Connect(
+            [this](const sendSwipeData& swipe) { swipeStarts.push_back(swipe.startInfo.position); });
 
         auto* base = Box("Stick", nullptr, {-250, -150}, {200, 200});
         base->AddComponent<engine::EventTrigger>();

@@ -1,5 +1,3 @@
-#include "gameplay/controls/ScreenTouchSwipeDetector.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "gameplay/controls/ScreenTouchSwipeDetector.h"
 #include "gameplay/controls/SwipeController.h"
 #include "tests/support/EngineFixture.h"
 
@@ -97,8 +96,8 @@ TEST_F(ScreenTouchSwipeDetectorTest, WithoutSendTouchesATapSendsNothing) {
 TEST_F(ScreenTouchSwipeDetectorTest, ASwipeCarriesItsCellsAndWithCalcVectorOnSendItsDirectionLengthAndDuration) {
     const double radians = 30.0 * std::numbers::pi / 180.0;
     const glm::vec2 from{10, 10};
-    const glm::vec2 to = from + glm::vec2(static_cast<float>(200 * std::cos(radians)),
-                                          static_cast<float>(200 * std::sin(radians)));
+    const glm::vec2 to =
+        from + glm::vec2(static_cast<float>(200 * std::cos(radians)), static_cast<float>(200 * std::sin(radians)));
     for (const bool eight : {true, false}) {
         swipes.clear();
         MakeController({false, true, false, true, eight, 50.0f});

@@ -1,9 +1,9 @@
-#include "gameplay/controls/SwipeDirection.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+
+#include "gameplay/controls/SwipeDirection.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "gameplay/modes/AirDefenceSceneController.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,6 +18,7 @@
 #include "foundation/launch/SceneLoader.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "gameplay/modes/AirDefenceEndPanelStandIn.h"
+#include "gameplay/modes/AirDefenceSceneController.h"
 #include "gameplay/modes/AirplaneIntersectTrigger.h"
 #include "gameplay/modes/AirplaneSpawner.h"
 #include "gameplay/scenario/PauseMenuStandIn.h"
@@ -99,7 +98,9 @@ public:
         root->SetActive(true);
         Step();
     }
-    std::vector<SimpleAirplaneController*> Airplanes() { return runtime->FindObjectsOfType<SimpleAirplaneController>(); }
+    std::vector<SimpleAirplaneController*> Airplanes() {
+        return runtime->FindObjectsOfType<SimpleAirplaneController>();
+    }
     /// Every collider of a spawned airplane enters the loss line in one step.
     void Intersect(SimpleAirplaneController* airplane) {
         for (auto* collider : airplane->gameObject().GetComponentsInChildren<engine::Collider2D>(true))
@@ -133,9 +134,8 @@ TEST_F(AirDefenceSceneControllerTest, TimesShowAsMinutesAndSecondsAndTheRecordCo
         std::int64_t seconds;
         const char* text;
         std::int32_t record;
-    } cases[] = {{0, "00:00", 0},       {1, "00:01", 1},         {75, "01:15", 75},
-                 {3599, "59:59", 3599}, {3725, "02:05", 3725},   {86399, "59:59", 86399},
-                 {86405, "00:05", 5}};
+    } cases[] = {{0, "00:00", 0},       {1, "00:01", 1},         {75, "01:15", 75},  {3599, "59:59", 3599},
+                 {3725, "02:05", 3725}, {86399, "59:59", 86399}, {86405, "00:05", 5}};
     for (const auto& c : cases) {
         const auto time = zero + std::chrono::seconds(c.seconds);
         EXPECT_EQ(AirDefenceSceneController::TimeText(time), c.text) << c.seconds;

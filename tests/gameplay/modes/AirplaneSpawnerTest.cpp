@@ -1,5 +1,3 @@
-#include "gameplay/modes/AirplaneSpawner.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "engine/physics/Physics2DSettings.h"
 #include "engine/scene/AssetFolder.h"
 #include "gameplay/modes/AirDefenceSceneController.h"
+#include "gameplay/modes/AirplaneSpawner.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -45,7 +44,9 @@ public:
         spawner->timeSpawnCurve = engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 2.0f}, {2.0f, 3.0f}});
         return spawner;
     }
-    std::vector<SimpleAirplaneController*> Airplanes() { return runtime->FindObjectsOfType<SimpleAirplaneController>(); }
+    std::vector<SimpleAirplaneController*> Airplanes() {
+        return runtime->FindObjectsOfType<SimpleAirplaneController>();
+    }
 };
 
 TEST_F(AirplaneSpawnerTest, TheFirstAirplaneComesAtOnceAndEachNextAfterTheCurveAtTheIndexBeforeItGrows) {

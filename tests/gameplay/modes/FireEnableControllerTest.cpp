@@ -1,5 +1,3 @@
-#include "gameplay/modes/FireEnableController.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +5,7 @@
 #include "aircraft/weapons/AntiaircraftGunController.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "gameplay/modes/FireEnableController.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -55,8 +54,7 @@ TEST_F(FireEnableControllerTest, TheBarsFillGivesTheNumberOfGunsByTheFirstBorder
     const struct {
         float fill;
         std::int32_t guns;
-    } cases[] = {{0.0f, 0}, {0.19f, 0}, {0.2f, 1}, {0.49f, 1}, {0.5f, 2}, {0.79f, 2},
-                 {0.8f, 3}, {0.99f, 3}, {1.0f, 3}};
+    } cases[] = {{0.0f, 0}, {0.19f, 0}, {0.2f, 1}, {0.49f, 1}, {0.5f, 2}, {0.79f, 2}, {0.8f, 3}, {0.99f, 3}, {1.0f, 3}};
     for (const auto& c : cases) {
         bar->set_fillAmount(c.fill);
         EXPECT_EQ(button->GunsReady(), c.guns) << c.fill;

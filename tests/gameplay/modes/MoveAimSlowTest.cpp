@@ -1,11 +1,10 @@
-#include "gameplay/modes/MoveAimSlow.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/modes/MoveAimSlow.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
