@@ -18,12 +18,15 @@
 #include "gameplay/controls/AirplaneDirectionInput.h"
 #include "gameplay/controls/AreaJoystick.h"
 #include "gameplay/controls/InputControl.h"
+#include "gameplay/controls/JoystickControl.h"
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
 #include "gameplay/display/AirdromePointerController.h"
 #include "gameplay/display/AirplanePointerController.h"
 #include "gameplay/display/BaseTextureController.h"
 #include "gameplay/display/GameEndArmorVisual.h"
+#include "gameplay/controls/ScreenTouchSwipeDetector.h"
+#include "gameplay/controls/SwipeController.h"
 #include "gameplay/display/GameModelArmorVisual.h"
 #include "gameplay/display/TextManager.h"
 #include "gameplay/display/UIController.h"
@@ -45,6 +48,13 @@
 #include "gameplay/modes/free/RecordDistanceController.h"
 #include "gameplay/modes/pilot_school/GlissadeController.h"
 #include "gameplay/modes/pilot_school/PilotSchoolModeController.h"
+#include "gameplay/modes/AirDefenceSceneController.h"
+#include "gameplay/modes/AirplaneSpawner.h"
+#include "gameplay/modes/AimPointer.h"
+#include "gameplay/modes/AirDefenceEndPanelStandIn.h"
+#include "gameplay/modes/AirplaneIntersectTrigger.h"
+#include "gameplay/modes/FireEnableController.h"
+#include "gameplay/modes/MoveAimSlow.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
 #include "gameplay/scenario/EndPanelStandIn.h"
@@ -66,6 +76,8 @@ void RegisterComponents() {
     aircraft::RegisterComponents();
     using namespace Game::Controls;
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
+    engine::RegisterComponentTypes<SwipeController, ScreenTouchSwipeDetector>();
+    engine::RegisterComponentTypes<JoystickControl>();
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
     engine::RegisterComponentTypes<Game::Display::AirdromePointerController, Game::Display::AirplanePointerController>();
     engine::RegisterComponentTypes<Game::Display::UIController, Game::Display::BaseTextureController>();
@@ -103,6 +115,10 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Game::Camera::CameraHandler, Game::Camera::CameraYMover>();
     engine::RegisterComponentTypes<Game::Camera::FixedCameraShaker, Game::Camera::CameraShaker>();
     engine::RegisterComponentTypes<EndPanelStandIn>();
+    engine::RegisterComponentTypes<Game::Modes::AirDefenceSceneController, Game::Modes::AirplaneSpawner>();
+    engine::RegisterComponentTypes<Game::Modes::AirplaneIntersectTrigger, Game::Modes::FireEnableController,
+                                   Game::Modes::AimPointer, Game::Modes::MoveAimSlow,
+                                   Game::Modes::AirDefenceEndPanelStandIn>();
 }
 
 }  // namespace gameplay

@@ -50,14 +50,14 @@ public:
     /// next scenario controller that starts, after the records are loaded and before the containers are obtained,
     /// so it can make the launch from the saved progress. Reset with the flight.
     static void SetLaunchChoice(std::function<void()> choice);
+    /// Loads the records (the menu's recovery), the money and the online services, for a scene opened without the
+    /// menu before it; a failure is logged.
+    static void StartServices();
 
     WL_FIELDS(ScenarioController)
 
 protected:
     void Start() override;
-
-private:
-    static void StartServices();
 };
 
 }  // namespace Game::Scenario
