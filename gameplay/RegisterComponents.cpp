@@ -16,7 +16,18 @@
 #include "gameplay/controls/InputControl.h"
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
+#include "gameplay/display/BoosterStartObject.h"
+#include "gameplay/display/BoosterStartPanel.h"
+#include "gameplay/display/BoosterTutorialPanel.h"
+#include "gameplay/display/CompanyEndPanel.h"
+#include "gameplay/display/DifficultyToggle.h"
 #include "gameplay/display/GameModelArmorVisual.h"
+#include "gameplay/display/MobileHomeButton.h"
+#include "gameplay/display/PanelsControl.h"
+#include "gameplay/display/PauseMenu.h"
+#include "gameplay/display/PilotSchoolEndPanel.h"
+#include "gameplay/display/ResultEndPanels.h"
+#include "gameplay/display/TutorialEndPanels.h"
 #include "gameplay/scenario/CombatRange.h"
 #include "gameplay/scenario/DevEnemySpawner.h"
 #include "gameplay/levels/AirplaneLoadController.h"
@@ -49,6 +60,17 @@ void RegisterComponents() {
     using namespace Game::Controls;
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
+    engine::RegisterComponentTypes<Game::Display::PanelsControl, Game::Display::GameEndPanel,
+                                   Game::Display::CompanyEndPanel, Game::Display::AirFightEndPanel,
+                                   Game::Display::AirDefenceEndPanel, Game::Display::FreeModeEndPanel,
+                                   Game::Display::PilotSchoolEndPanel, Game::Display::TutorialALoseEndPanel,
+                                   Game::Display::TutorialBLoseEndPanel, Game::Display::TutorialWinEndPanel,
+                                   Game::Display::SkipOnFailTutorial>();
+    engine::RegisterComponentTypes<Game::Display::BoosterStartPanel, Game::Display::BoosterStartObject,
+                                   Game::Display::ReactiveForceBoosterStartObject,
+                                   Game::Display::RocketsBoosterStartObject, Game::Display::BoosterTutorialPanel>();
+    engine::RegisterComponentTypes<Game::Display::PauseMenu, Game::Display::DifficultyToggle,
+                                   Game::Display::MobileHomeButton>();
     {
         using namespace Game::ControlPoints;
         engine::RegisterComponentTypes<ControlPointAggregator, CheckPointControl, RepairPointControl,
