@@ -26,6 +26,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/driver/UiDriver.h"
 #include "gameplay/scenario/FlightRange.h"
+#include "services/analytics/LocalAnalyticsService.h"
 
 namespace app {
 namespace {
@@ -96,6 +97,8 @@ int RunGame(const Options& options) {
 
     auto store = std::make_shared<engine::PreferencesStore>(dataPath / "preferences.json");
     engine::PlayerPrefs::Use(store);
+    Services::Analytics::AnalyticsService::Set(std::make_shared<Services::Analytics::LocalAnalyticsService>(
+        dataPath / std::string(Services::Analytics::LocalAnalyticsService::FILE_NAME)));
 
     int exitCode = 0;
     {
