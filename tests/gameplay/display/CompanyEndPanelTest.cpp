@@ -263,4 +263,44 @@ TEST_F(CompanyEndPanelTest, LeavingPreselectsTheHighestAvailableAirplane) {
     EXPECT_EQ(loadedScenes, std::vector<int>{0});
 }
 
+TEST_F(CompanyEndPanelTest, TheRewardedBonusPaysTheTotalOnceMoreOnAnAdvertisementsReward) {
+    auto* ads = StartAds({Rewarded()});
+    distances.reached = distances.legStart + 3.0f * kKm;
+    Open(false);
+    ASSERT_TRUE(IsShown(panel->bonusButton));
+    EXPECT_EQ(TextOf(panel->totalWithBonusValueText), "30$");
+    panel->bonusButton.button.Get()->Click();
+    EXPECT_FALSE(IsShown(panel->bonusButton));
+    EXPECT_FALSE(panel->totalWithBonusValueText.Get()->gameObject().activeSelf());
+    // The reward comes on a later frame; the close after it pays nothing more, and the offer stays closed.
+    EXPECT_EQ(Earned(), 15);
+    Step(10);
+    EXPECT_EQ(ads->ShowCount(), 1);
+    EXPECT_EQ(Earned(), 30);
+    EXPECT_EQ(TextOf(panel->appendedBonusValueText), "+15$");
+    panel->bonusButton.button.Get()->Click();
+    Step(10);
+    EXPECT_EQ(Earned(), 30);
+    EXPECT_EQ(ads->ShowCount(), 1);
+}
+
+TEST_F(CompanyEndPanelTest, ARefusedBonusRequestLeavesTheOfferOpen) {
+    distances.reached = distances.legStart + kKm;
+    Open(false);
+    panel->bonusButton.button.Get()->Click();
+    EXPECT_TRUE(IsShown(panel->bonusButton));
+    EXPECT_TRUE(panel->totalWithBonusValueText.Get()->gameObject().activeSelf());
+    EXPECT_EQ(Earned(), 5);
+}
+
+TEST_F(CompanyEndPanelTest, AnAdvertisementClosedWithoutRewardPaysNoBonus) {
+    StartAds({ClosedWithoutReward()});
+    distances.reached = distances.legStart + kKm;
+    Open(false);
+    panel->bonusButton.button.Get()->Click();
+    Step(10);
+    EXPECT_EQ(Earned(), 5);
+    EXPECT_EQ(TextOf(panel->appendedBonusValueText), "");
+}
+
 }  // namespace

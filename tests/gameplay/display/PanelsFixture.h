@@ -15,6 +15,8 @@
 #include "foundation/core/EventManager.h"
 #include "foundation/launch/SceneLoader.h"
 #include "gameplay/display/GameEndPanelButton.h"
+#include "services/ads/CasAdvertisementManager.h"
+#include "services/ads/LocalAdService.h"
 #include "tests/gameplay/scenario/ScenarioFixture.h"
 
 namespace panels_test {
@@ -63,6 +65,28 @@ public:
         auto* object = Make(name, parent);
         object->SetActive(false);
         return object;
+    }
+
+    /// The run's ad manager on the local ad service, started, with the outcomes of the next shows. Without it every
+    /// rewarded request is refused.
+    Services::Ads::LocalAdService* StartAds(std::vector<Services::Ads::LocalAdScriptStep> script) {
+        auto* root = MakeHidden("CasAdvertisementManager");
+        auto* ads = root->AddComponent<Services::Ads::CasAdvertisementManager>();
+        auto* serviceObject = Make("AdService", root);
+        auto* service = serviceObject->AddComponent<Services::Ads::LocalAdService>();
+        service->script = std::move(script);
+        ads->managerAdObject = engine::Ref<engine::GameObject>(serviceObject);
+        root->SetActive(true);
+        ads->Initialize();
+        Step(2);
+        EXPECT_NE(ads->RewardedQueue(), nullptr);
+        return service;
+    }
+    static Services::Ads::LocalAdScriptStep Rewarded(int delayFrames = 3) {
+        return {Services::Ads::LocalAdOutcome::RewardThenClose, delayFrames};
+    }
+    static Services::Ads::LocalAdScriptStep ClosedWithoutReward() {
+        return {Services::Ads::LocalAdOutcome::CloseWithoutReward, 2};
     }
 
     std::vector<int> loadedScenes;
