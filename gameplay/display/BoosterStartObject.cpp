@@ -78,7 +78,7 @@ void BoosterStartObject::OnRewarded() {
 
 }  // namespace Game::Display
 
-WL_DEFINE_FIELDS(Game::Display::BoosterStartObject, engine::Behaviour, type, countText, selectButton,
+WL_DEFINE_FIELDS(Game::Display::BoosterStartObject, engine::Behaviour, ("boosterType", type), countText, selectButton,
                  advertisementButton, disableSelectColor, selectButtonImage, selectAnimator)
 WL_DEFINE_FIELDS(Game::Display::ReactiveForceBoosterStartObject, Game::Display::BoosterStartObject)
 WL_DEFINE_FIELDS(Game::Display::RocketsBoosterStartObject, Game::Display::BoosterStartObject)

@@ -25,6 +25,7 @@ namespace Game::Display {
 
 class BoosterStartObject : public engine::Behaviour {
 public:
+    /// Data key "boosterType".
     ::Game::Boosters::Utils::BoosterTypes type = ::Game::Boosters::Utils::BoosterTypes::Rockets;
     engine::Ref<engine::Text> countText;
     engine::Ref<engine::Button> selectButton;

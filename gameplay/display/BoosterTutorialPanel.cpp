@@ -27,4 +27,4 @@ void BoosterTutorialPanel::OnPointerClick(engine::PointerEventData&) {
 
 }  // namespace Game::Display
 
-WL_DEFINE_FIELDS(Game::Display::BoosterTutorialPanel, engine::Behaviour, type)
+WL_DEFINE_FIELDS(Game::Display::BoosterTutorialPanel, engine::Behaviour, ("boosterType", type))

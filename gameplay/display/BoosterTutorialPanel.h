@@ -14,6 +14,7 @@ namespace Game::Display {
 
 class BoosterTutorialPanel : public engine::Behaviour, public engine::IPointerClickHandler {
 public:
+    /// Data key "boosterType".
     ::Game::Boosters::Utils::BoosterTypes type = ::Game::Boosters::Utils::BoosterTypes::Rockets;
 
     /// Shows the card; `completed` runs when it is tapped (at once when it was tapped before).

@@ -206,7 +206,7 @@ void CompanyEndPanel::BeforeMenuLoadedInternal(const PanelArgs&) {
 
 }  // namespace Game::Display
 
-WL_DEFINE_RECORD(Game::Display::CompanyEndKillTextComponent, tag, component)
+WL_DEFINE_RECORD(Game::Display::CompanyEndKillTextComponent, ("enemyTag", tag), component)
 WL_DEFINE_RECORD(Game::Display::DamageModel, airplaneType, resource)
 WL_DEFINE_FIELDS(Game::Display::CompanyEndPanel, Game::Display::GameEndPanel, restartButton, bonusButton,
                  statusObjects, successfulLandingObject, distanceText, distanceMoneyText, percentDistanceValueText,

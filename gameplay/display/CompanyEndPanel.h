@@ -22,6 +22,7 @@
 
 namespace Game::Display {
 
+/// Data keys "enemyTag" (a "tag" key in data means an object tag) and "component".
 struct CompanyEndKillTextComponent {
     ::Game::Params::EnemyTags tag = ::Game::Params::EnemyTags::Null;
     engine::Ref<engine::Text> component;

@@ -68,4 +68,4 @@ void GameEndPanel::OnReturnClicked(const PanelArgs& args) {
 
 }  // namespace Game::Display
 
-WL_DEFINE_FIELDS(Game::Display::GameEndPanel, engine::Behaviour, type, returnButton)
+WL_DEFINE_FIELDS(Game::Display::GameEndPanel, engine::Behaviour, ("panelType", type), returnButton)

@@ -28,7 +28,7 @@ class GameEndPanel : public engine::Behaviour {
 public:
     using GameEndType = Modes::GameEndType;
 
-    /// The end type this panel serves.
+    /// The end type this panel serves (data key "panelType": "type" names the component class in scene data).
     GameEndType type = GameEndType::TutorialLose;
     GameEndPanelButton returnButton;
 

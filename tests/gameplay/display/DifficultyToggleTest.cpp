@@ -31,7 +31,7 @@ public:
 };
 
 TEST_F(DifficultyToggleTest, TheSwitchShowsTheStoredDifficultyWithoutRaisingItsChange) {
-    for (const auto [stored, on] : {std::pair{DifficultyType::Easy, true}, std::pair{DifficultyType::Normal, false}}) {
+    for (const auto& [stored, on] : {std::pair{DifficultyType::Easy, true}, std::pair{DifficultyType::Normal, false}}) {
         SCOPED_TRACE(on);
         Difficulty().SetType(stored);
         MakeSwitch();
