@@ -28,7 +28,15 @@ std::function<void()>& ServicesStartUp() {
     return startUp;
 }
 
-engine::StaticReset resetServices{[] { ServicesStartUp() = nullptr; }};
+std::function<void()>& LaunchChoice() {
+    static std::function<void()> choice;
+    return choice;
+}
+
+engine::StaticReset resetServices{[] {
+    ServicesStartUp() = nullptr;
+    LaunchChoice() = nullptr;
+}};
 
 // The persistent online services of a game scene opened on its own, in the menu's order; each one present in the
 // scene starts (a failure stops the rest, as the caller catches it).
@@ -98,6 +106,8 @@ void ScenarioController::SetServicesStartUp(std::function<void()> startUp) {
     ServicesStartUp() = std::move(startUp);
 }
 
+void ScenarioController::SetLaunchChoice(std::function<void()> choice) { LaunchChoice() = std::move(choice); }
+
 void ScenarioController::StartServices() {
     try {
         auto* manager = Settings::MainSettingsManager::Instance();
@@ -117,6 +127,8 @@ void ScenarioController::StartServices() {
 
 void ScenarioController::Start() {
     if (!Settings::MainSettingsManager::IsInitialized()) StartServices();
+    // Taken before it runs: a choice that fails is not made again by a reload of the scene.
+    if (auto choice = std::exchange(LaunchChoice(), nullptr)) choice();
     LoadComponents();
 }
 

@@ -47,6 +47,10 @@ public:
     /// money are loaded. Unset, the scene's registered service managers are started; a start-up set here replaces
     /// that (tests). Reset with the flight.
     static void SetServicesStartUp(std::function<void()> startUp);
+    /// The launch of a game scene that no menu prepared (a run started on the scene itself): called once, by the
+    /// next scenario controller that starts, after the records are loaded and before the containers are obtained,
+    /// so it can make the launch from the saved progress. Reset with the flight.
+    static void SetLaunchChoice(std::function<void()> choice);
 
     WL_FIELDS(ScenarioController)
 

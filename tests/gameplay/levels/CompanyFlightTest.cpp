@@ -3,8 +3,9 @@
 // game-over check finds it standing in checkpoint 2, the landing ends the flight as a win, and the end panel's
 // after-open action stores the checkpoint.
 //
-// The scene is the development range's controls and canvas with the company's level set in place of its runway;
-// a follower stands in for the camera rig's follow.
+// The first scene is the development range's controls and canvas with the company's level set in place of its
+// runway, a follower standing in for the camera rig's follow; the second is the game scene itself, started as the
+// menu starts it, where the end panel's stand-in runs the end's actions and a crash is the other way out.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -32,8 +33,13 @@
 #include "gameplay/levels/AirplaneLoadController.h"
 #include "gameplay/levels/LevelLoadController.h"
 #include "gameplay/levels/RuntimeLoadController.h"
+#include "gameplay/modes/GameEnd.h"
 #include "gameplay/modes/GameOverChecker.h"
+#include "foundation/money/MoneyUpdateSource.h"
+#include "gameplay/display/CompanyEndPanel.h"
+#include "gameplay/display/EndPanelSources.h"
 #include "tests/gameplay/flight/TestPilot.h"
+#include "tests/gameplay/scenario/ScenarioFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace levels_test {
@@ -158,6 +164,136 @@ TEST_F(CompanyFlightTest, TakesOffAtCheckpointOneLandsAtTheNextAirdromeAndStores
         if (auto action = std::any_cast<std::function<void()>>(ends[0][slot])) action();
     EXPECT_EQ(Menu::Settings::GameSettings::CompanyModeInfo().CheckpointNumber(), 2);
     EXPECT_EQ(launch.GetStoryMode().LevelNum(), 2);
+}
+
+/// The game scene started for the company at the saved checkpoint, as the menu starts it for a player past the
+/// tutorial, with the test pilot's fingers on its controls.
+class GameSceneFlightTest : public scenario_test::ScenarioFixture {
+public:
+    using Hub = Game::Airplane::Controls::Controllers::MainAirplaneControlHelper;
+
+    void SetUp() override {
+        ScenarioFixture::SetUp();
+        engine::Physics2D::Setup(engine::Physics2DSettings::Load(fs::path(WINGLINE_SOURCE_DIR) / "assets" /
+                                                                 "settings" / "Physics2D.json"));
+    }
+    void TearDown() override {
+        Core::EventManager::RemoveHandler(Core::EventType::GameEnd, Core::EventHandler::Keyed(this, {}));
+        pilot.reset();
+        engine::Resources::ClearCache();
+        ScenarioFixture::TearDown();
+    }
+    void StartCompanyFlight() {
+        manager = MakeLoadedManager();
+        runtime->DontDestroyOnLoad(manager->gameObject());
+        auto* holder = Make("LaunchFromMenu");
+        params = holder->AddComponent<Menu::Settings::GameLoadParams>();
+        runtime->DontDestroyOnLoad(*holder);
+        Menu::Settings::GameSettings::CompanyModeInfo().SetIsTutorialCompleted(true);
+        auto& launch = Menu::Settings::GameLoadParams::Settings();
+        launch.SetGameMode(::Game::Params::GameMode::Company);
+        ASSERT_EQ(launch.GetStoryMode().GetCompanyMode(), ::Game::Params::CompanyMode::Base);
+        ASSERT_EQ(launch.GetStoryMode().LevelNum(), 1);
+        launch.airplane = ::Game::Airplane::Params::AirplaneType::BF109;
+        std::string error;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game", &error)) << error;
+        pilot = std::make_unique<flight_test::TestPilot>(*runtime);
+        for (int i = 0; i < 50 && !Hub::IsLoaded(); ++i) pilot->Frame();
+        ASSERT_TRUE(Hub::IsLoaded());
+        auto* panels = engine::GameObject::Find("/Canvas/EndPanels");
+        ASSERT_NE(panels, nullptr);
+        auto* panel = panels->FindChild("CompanyPanel");  // hidden until the flight ends
+        ASSERT_NE(panel, nullptr);
+        endPanel = panel->GetComponent<Game::Display::CompanyEndPanel>();
+        ASSERT_NE(endPanel, nullptr);
+        Core::EventManager::AddHandler(Core::EventType::GameEnd,
+                                       Core::EventHandler::Keyed(this, [this](const Core::EventArgs& args) {
+                                           ++endsSeen;
+                                           lastType = Core::EventManager::Arg<Game::Modes::GameEndType>(args, 0);
+                                           lastSuccess = Core::EventManager::Arg<bool>(args, 1);
+                                       }));
+        // The company's distances as its level-progress controller hands them to the end panel: x along the
+        // level from its first airdrome.
+        Game::Display::EndPanelSources::SetCompany([](int, int start) {
+            const auto points = Game::Levels::LevelLoadController::Instance()->ControlPoints();
+            const float first = points[0]->transform().position().x;
+            Game::Display::CompanyLevelDistances distances;
+            distances.legStart = points[static_cast<std::size_t>(start)]->transform().position().x - first;
+            distances.legEnd = points[static_cast<std::size_t>(start) + 1]->transform().position().x - first;
+            if (auto* hub = Hub::Instance()) distances.reached = hub->Transform().position().x - first;
+            return distances;
+        });
+    }
+    static int StoredCheckpoint() {
+        return StoredDocument("GameSettings")["gameModeInfos"]["companyModeInfo"].value("checkpointNumber", -1);
+    }
+
+    std::unique_ptr<flight_test::TestPilot> pilot;
+    /// The company's end panel, and the ends its panel control received.
+    Game::Display::CompanyEndPanel* endPanel = nullptr;
+    std::size_t endsSeen = 0;
+    std::optional<Game::Modes::GameEndType> lastType;
+    bool lastSuccess = false;
+};
+
+TEST_F(GameSceneFlightTest, TakesOffLandsAtTheNextAirdromeAndTheEndsActionsSaveTheCheckpoint) {
+    ASSERT_NO_FATAL_FAILURE(StartCompanyFlight());
+    EXPECT_EQ(StoredCheckpoint(), 1);
+    const int money = Money::MoneyUpdateSource::CurrentAmount();
+    const float restY = pilot->Position().y, restPitch = pilot->Pitch();
+
+    ASSERT_TRUE(pilot->TakeOffRun());
+    ASSERT_TRUE(
+        pilot->FlyUntil([this] { pilot->HoldHeight(40.0f); }, [this] { return pilot->Position().x > 5450.0f; }, 400.0f))
+        << "at " << pilot->Position().x;
+    ASSERT_TRUE(pilot->Land(restY, restPitch)) << "at " << pilot->Position().x;
+    auto* target = Game::Levels::LevelLoadController::Instance()->ControlPoints()[1];
+    ASSERT_EQ(target->PointNum(), 2);
+    EXPECT_TRUE(target->AlreadyEntered());
+    EXPECT_EQ(endsSeen, 0u) << "the flight ends only once it stands";
+    const float period = Game::Modes::GameOverChecker::kCheckPeriod;
+    ASSERT_TRUE(pilot->FlyUntil([this] { pilot->Frame(); }, [this] { return endsSeen > 0; },
+                                2.0f * period));
+
+    EXPECT_EQ(endsSeen, 1u);
+    EXPECT_EQ(lastType, std::optional(Game::Modes::GameEndType::Company));
+    EXPECT_TRUE(lastSuccess);
+    EXPECT_EQ(Menu::Settings::GameSettings::CompanyModeInfo().CheckpointNumber(), 2);
+    EXPECT_EQ(StoredCheckpoint(), 2) << "written at once, not left queued";
+    EXPECT_TRUE(endPanel->gameObject().activeSelf());
+    EXPECT_GT(endPanel->TotalMoney(), 0) << "the leg flown pays";
+    EXPECT_EQ(Money::MoneyUpdateSource::CurrentAmount(), money + endPanel->TotalMoney());
+    EXPECT_EQ(Menu::Settings::GameLoadParams::Settings().GetStoryMode().LevelNum(), 2);
+    pilot->FlyUntil([this] { pilot->Frame(); }, [] { return false; }, 3.0f);
+    EXPECT_EQ(endsSeen, 1u) << "one end per flight";
+    EXPECT_EQ(log->Count(engine::LogType::Error), 0u) << testing::PrintToString(log->Texts(engine::LogType::Error));
+    EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(GameSceneFlightTest, ACrashEndsTheFlightTwoSecondsLaterWithOneDeath) {
+    ASSERT_NO_FATAL_FAILURE(StartCompanyFlight());
+    auto* hub = Hub::Instance();
+    ASSERT_NE(hub, nullptr);
+    // Standing on its start airdrome, fuelled and whole, it goes on.
+    Advance(3.0f);
+    EXPECT_FALSE(Game::Modes::GameOverChecker::GameIsOver());
+    const int deaths = Statistics().DeathsCount();
+    hub->SetUpTransform({hub->Transform().position().x, -40.0f}, 0.0f);
+    for (int i = 0; i < 60 && !Game::Modes::GameOverChecker::GameIsOver(); ++i) Step();
+    ASSERT_TRUE(Game::Modes::GameOverChecker::GameIsOver()) << "the next check decides";
+    Advance(1.9f);
+    EXPECT_EQ(endsSeen, 0u);
+    Advance(0.2f);
+    ASSERT_EQ(endsSeen, 1u);
+    EXPECT_EQ(lastType, std::optional(Game::Modes::GameEndType::Company));
+    EXPECT_FALSE(lastSuccess);
+    EXPECT_TRUE(endPanel->gameObject().activeSelf());
+    EXPECT_TRUE(endPanel->restartButton.button.Get()->gameObject().activeInHierarchy());
+    EXPECT_EQ(Statistics().DeathsCount(), deaths + 1);
+    EXPECT_EQ(Menu::Settings::GameSettings::CompanyModeInfo().CheckpointNumber(), 1);
+    Advance(3.0f);
+    EXPECT_EQ(endsSeen, 1u);
+    EXPECT_EQ(Statistics().DeathsCount(), deaths + 1);
 }
 
 }  // namespace
