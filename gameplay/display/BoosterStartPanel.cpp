@@ -14,9 +14,9 @@ namespace Game::Display {
 
 namespace {
 
+using Airplane::Controls::Controllers::MainAirplaneControlHelper;
 using ::Game::Params::CompanyMode;
 using ::Game::Params::GameMode;
-using Airplane::Controls::Controllers::MainAirplaneControlHelper;
 using Settings::Game::Models::BaseBoosterModel;
 
 Settings::Game::Models::BoostersInfo& Boosters() { return Settings::MainSettingsManager::GameSettings().boostersInfo; }
@@ -47,7 +47,8 @@ std::int16_t BoosterStartPanel::SortId() const { throw std::logic_error("Not use
 bool BoosterStartPanel::CheckMode() {
     const auto& launch = Menu::Settings::GameLoadParams::Settings();
     const CompanyMode mode = launch.GetStoryMode().GetCompanyMode();
-    return launch.GetGameMode() == GameMode::Company && (mode == CompanyMode::Base || mode == CompanyMode::LevelSelection);
+    return launch.GetGameMode() == GameMode::Company &&
+           (mode == CompanyMode::Base || mode == CompanyMode::LevelSelection);
 }
 
 bool BoosterStartPanel::CheckEnable() { return Boosters().ContributeToActivate(); }

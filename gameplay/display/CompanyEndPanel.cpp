@@ -129,7 +129,8 @@ void CompanyEndPanel::ShowDamageModel() {
 std::int32_t CompanyEndPanel::ShowDistance(int levelIndex, int airplaneIndex, float& fraction) {
     const auto checkpoint = Menu::Settings::GameLoadParams::Settings().GetStoryMode().num;
     const int startIndex = (checkpoint - 1) % 3;
-    const CompanyLevelDistances distances = EndPanelSources::Company(levelIndex, startIndex).value_or(CompanyLevelDistances{});
+    const CompanyLevelDistances distances =
+        EndPanelSources::Company(levelIndex, startIndex).value_or(CompanyLevelDistances{});
     const float leg = distances.legEnd - distances.legStart;
     // Ending behind the start airdrome flew nothing; a negative reward would be refused by the money keeper.
     const float flown = std::max(0.0f, distances.reached - distances.legStart);
@@ -208,7 +209,7 @@ void CompanyEndPanel::BeforeMenuLoadedInternal(const PanelArgs&) {
 
 WL_DEFINE_RECORD(Game::Display::CompanyEndKillTextComponent, ("enemyTag", tag), component)
 WL_DEFINE_RECORD(Game::Display::DamageModel, airplaneType, resource)
-WL_DEFINE_FIELDS(Game::Display::CompanyEndPanel, Game::Display::GameEndPanel, restartButton, bonusButton,
-                 statusObjects, successfulLandingObject, distanceText, distanceMoneyText, percentDistanceValueText,
+WL_DEFINE_FIELDS(Game::Display::CompanyEndPanel, Game::Display::GameEndPanel, restartButton, bonusButton, statusObjects,
+                 successfulLandingObject, distanceText, distanceMoneyText, percentDistanceValueText,
                  currentDistanceSlider, recordDistanceSlider, killComponents, killMoneyText, totalMoneyText,
                  damageModels, totalWithBonusValueText, appendedBonusValueText, moneyMultipliersData)

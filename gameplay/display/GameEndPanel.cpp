@@ -34,9 +34,7 @@ Core::SceneLoader::SceneOrder GameEndPanel::SceneToLoad(const PanelArgs& args) {
     throw std::invalid_argument("End panel arguments: argument 1 is not a scene");
 }
 
-void GameEndPanel::SaveProgressToCloud() {
-    Settings::MainSettingsManager::SaveToCloud<Settings::Game::GameSettings>();
-}
+void GameEndPanel::SaveProgressToCloud() { Settings::MainSettingsManager::SaveToCloud<Settings::Game::GameSettings>(); }
 
 void GameEndPanel::ShowPanel(const PanelArgs& args) {
     Core::EventManager::RaiseEvent(Core::EventType::LockPause, {});

@@ -34,10 +34,14 @@ MenuLoadPoint PanelsControl::ReturnPoint(GameMode mode, GameEndType type, bool s
             if (type == GameEndType::CompanyCompleted) return MenuLoadPoint::ModeSelect;
             return success ? MenuLoadPoint::Map : MenuLoadPoint::Hangar;
         case GameMode::Airfight:
-        case GameMode::Free: return MenuLoadPoint::Hangar;
-        case GameMode::Constructor: return MenuLoadPoint::Constructor;
-        case GameMode::PilotSchool: return MenuLoadPoint::ModeSelect;
-        default: return MenuLoadPoint::StartMenu;
+        case GameMode::Free:
+            return MenuLoadPoint::Hangar;
+        case GameMode::Constructor:
+            return MenuLoadPoint::Constructor;
+        case GameMode::PilotSchool:
+            return MenuLoadPoint::ModeSelect;
+        default:
+            return MenuLoadPoint::StartMenu;
     }
 }
 

@@ -54,8 +54,8 @@ void SkipOnFailTutorial::Skip() {
 
 }  // namespace Game::Display
 
-WL_DEFINE_FIELDS(Game::Display::TutorialALoseEndPanel, Game::Display::GameEndPanel, videoLinkButton,
-                 russianVideoUrl, germanVideoUrl, frenchVideoUrl, defaultVideoUrl)
+WL_DEFINE_FIELDS(Game::Display::TutorialALoseEndPanel, Game::Display::GameEndPanel, videoLinkButton, russianVideoUrl,
+                 germanVideoUrl, frenchVideoUrl, defaultVideoUrl)
 WL_DEFINE_FIELDS(Game::Display::TutorialBLoseEndPanel, Game::Display::GameEndPanel)
 WL_DEFINE_FIELDS(Game::Display::TutorialWinEndPanel, Game::Display::GameEndPanel)
 WL_DEFINE_FIELDS(Game::Display::SkipOnFailTutorial, engine::Behaviour, losePanel, button)

@@ -1,5 +1,3 @@
-#include "gameplay/display/BoosterStartPanel.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +9,7 @@
 #include "aircraft/controllers/MainAirplaneControlHelper.h"
 #include "engine/ui/EventData.h"
 #include "foundation/settings/RecordJson.h"
+#include "gameplay/display/BoosterStartPanel.h"
 #include "tests/gameplay/display/PanelsFixture.h"
 
 namespace {
@@ -33,9 +32,8 @@ public:
         Model(BoosterTypes::Rockets).SetCount(2);
         Model(BoosterTypes::TimeFreeze).SetCount(1);
         Model(BoosterTypes::TimeFreeze).SetTutorialShown(true);
-        Game::Boosters::BoosterSources::SetButtons([this](BoosterTypes type, std::function<void()> action) {
-            buttons[type] = static_cast<bool>(action);
-        });
+        Game::Boosters::BoosterSources::SetButtons(
+            [this](BoosterTypes type, std::function<void()> action) { buttons[type] = static_cast<bool>(action); });
 
         auto* object = MakeHidden("BoosterPick");
         panel = object->AddComponent<BoosterStartPanel>();
@@ -45,10 +43,12 @@ public:
             panel->startButtonTexts.emplace_back(Make(name, &continueButton->gameObject()));
         panel->startButtonTexts[1].Get()->SetActive(false);
         panel->adviceObject = engine::Ref<engine::GameObject>(MakeHidden("Advice", object));
-        panel->reactiveBoosterStartObject = engine::Ref<BoosterStartObject>(MakeCard(BoosterTypes::ReactiveForce, object));
+        panel->reactiveBoosterStartObject =
+            engine::Ref<BoosterStartObject>(MakeCard(BoosterTypes::ReactiveForce, object));
         panel->rocketsBoosterStartObject = engine::Ref<BoosterStartObject>(MakeCard(BoosterTypes::Rockets, object));
         panel->timeFreezeStartObject = engine::Ref<BoosterStartObject>(MakeCard(BoosterTypes::TimeFreeze, object));
-        panel->reactiveForceTutorialPanel = engine::Ref<BoosterTutorialPanel>(MakeExplanation(BoosterTypes::ReactiveForce));
+        panel->reactiveForceTutorialPanel =
+            engine::Ref<BoosterTutorialPanel>(MakeExplanation(BoosterTypes::ReactiveForce));
         panel->rocketsTutorialPanel = engine::Ref<BoosterTutorialPanel>(MakeExplanation(BoosterTypes::Rockets));
         panel->freezeTimeTutorialPanel = engine::Ref<BoosterTutorialPanel>(MakeExplanation(BoosterTypes::TimeFreeze));
     }
@@ -67,7 +67,8 @@ public:
         card->selectButton = engine::Ref<engine::Button>(Make("Select", object)->AddComponent<engine::Button>());
         card->selectButtonImage =
             engine::Ref<engine::Image>(card->selectButton.Get()->gameObject().AddComponent<engine::Image>());
-        card->advertisementButton = engine::Ref<engine::Button>(MakeHidden("Advertisement", object)->AddComponent<engine::Button>());
+        card->advertisementButton =
+            engine::Ref<engine::Button>(MakeHidden("Advertisement", object)->AddComponent<engine::Button>());
         return card;
     }
     BoosterTutorialPanel* MakeExplanation(BoosterTypes type) {
@@ -82,16 +83,22 @@ public:
     }
     BoosterStartObject* Card(BoosterTypes type) const {
         switch (type) {
-            case BoosterTypes::ReactiveForce: return panel->reactiveBoosterStartObject.Get();
-            case BoosterTypes::Rockets: return panel->rocketsBoosterStartObject.Get();
-            default: return panel->timeFreezeStartObject.Get();
+            case BoosterTypes::ReactiveForce:
+                return panel->reactiveBoosterStartObject.Get();
+            case BoosterTypes::Rockets:
+                return panel->rocketsBoosterStartObject.Get();
+            default:
+                return panel->timeFreezeStartObject.Get();
         }
     }
     BoosterTutorialPanel* Explanation(BoosterTypes type) const {
         switch (type) {
-            case BoosterTypes::ReactiveForce: return panel->reactiveForceTutorialPanel.Get();
-            case BoosterTypes::Rockets: return panel->rocketsTutorialPanel.Get();
-            default: return panel->freezeTimeTutorialPanel.Get();
+            case BoosterTypes::ReactiveForce:
+                return panel->reactiveForceTutorialPanel.Get();
+            case BoosterTypes::Rockets:
+                return panel->rocketsTutorialPanel.Get();
+            default:
+                return panel->freezeTimeTutorialPanel.Get();
         }
     }
     /// The explanation cards shown now.
@@ -125,12 +132,10 @@ TEST_F(BoosterStartPanelTest, OnlyABaseOrLevelSelectionCompanyFlightShowsThePick
         CompanyMode company;
         bool eligible;
     };
-    const Case cases[] = {{GameMode::Company, CompanyMode::Base, true},
-                          {GameMode::Company, CompanyMode::LevelSelection, true},
-                          {GameMode::Company, CompanyMode::Tutorial, false},
-                          {GameMode::Company, CompanyMode::Hardmode, false},
-                          {GameMode::Airfight, CompanyMode::Null, false},
-                          {GameMode::Free, CompanyMode::Base, false}};
+    const Case cases[] = {
+        {GameMode::Company, CompanyMode::Base, true},      {GameMode::Company, CompanyMode::LevelSelection, true},
+        {GameMode::Company, CompanyMode::Tutorial, false}, {GameMode::Company, CompanyMode::Hardmode, false},
+        {GameMode::Airfight, CompanyMode::Null, false},    {GameMode::Free, CompanyMode::Base, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(Settings::EnumName(c.mode) + " " + Settings::EnumName(c.company));
         Launch(c.mode, c.company, 2);
@@ -184,8 +189,8 @@ TEST_F(BoosterStartPanelTest, SelectingChoosesTheBoosterAndTheAirplaneGetsItOnce
     LoadAirplane();
     Step(2);
     EXPECT_EQ(buttons, (std::map<BoosterTypes, bool>{{BoosterTypes::ReactiveForce, false},
-                                                    {BoosterTypes::Rockets, true},
-                                                    {BoosterTypes::TimeFreeze, false}}));
+                                                     {BoosterTypes::Rockets, true},
+                                                     {BoosterTypes::TimeFreeze, false}}));
     EXPECT_FALSE(panel->gameObject().activeSelf());
     // The explanation goes on after the panel closed.
     EXPECT_EQ(ShownExplanations(), std::vector<BoosterTypes>{BoosterTypes::Rockets});

@@ -1,5 +1,3 @@
-#include "gameplay/display/CompanyEndPanel.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +10,7 @@
 #include "foundation/settings/AirplaneInfo.h"
 #include "gameplay/control_points/CheckPointControl.h"
 #include "gameplay/control_points/ControlPointAggregator.h"
+#include "gameplay/display/CompanyEndPanel.h"
 #include "gameplay/display/EndPanelSources.h"
 #include "gameplay/levels/LevelLoadController.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
@@ -51,13 +50,16 @@ public:
         panel->returnButton = MakeButton("Return", object);
         panel->restartButton = MakeButton("Restart", object);
         panel->bonusButton = MakeButton("Bonus", object);
-        for (const char* name : {"Failed", "Success", "FlewOver"}) panel->statusObjects.emplace_back(Make(name, object));
+        for (const char* name : {"Failed", "Success", "FlewOver"})
+            panel->statusObjects.emplace_back(Make(name, object));
         panel->successfulLandingObject = engine::Ref<engine::GameObject>(Make("CleanLanding", object));
         panel->distanceText = engine::Ref<engine::Text>(MakeText("Distance", object));
         panel->distanceMoneyText = engine::Ref<engine::Text>(MakeText("DistanceMoney", object));
         panel->percentDistanceValueText = engine::Ref<engine::Text>(MakeText("Percent", object));
-        panel->currentDistanceSlider = engine::Ref<engine::Slider>(Make("Current", object)->AddComponent<engine::Slider>());
-        panel->recordDistanceSlider = engine::Ref<engine::Slider>(Make("Record", object)->AddComponent<engine::Slider>());
+        panel->currentDistanceSlider =
+            engine::Ref<engine::Slider>(Make("Current", object)->AddComponent<engine::Slider>());
+        panel->recordDistanceSlider =
+            engine::Ref<engine::Slider>(Make("Record", object)->AddComponent<engine::Slider>());
         panel->killComponents = {{EnemyTags::Antiaircraft, engine::Ref<engine::Text>(MakeText("Flak", object))},
                                  {EnemyTags::Soldier, engine::Ref<engine::Text>(MakeText("Soldiers", object))}};
         panel->killMoneyText = engine::Ref<engine::Text>(MakeText("KillMoney", object));

@@ -1,8 +1,7 @@
-#include "gameplay/display/DifficultyToggle.h"
-
 #include <gtest/gtest.h>
 
 #include "foundation/settings/MainSettingsManager.h"
+#include "gameplay/display/DifficultyToggle.h"
 #include "tests/gameplay/display/PanelsFixture.h"
 
 namespace {

@@ -1,10 +1,9 @@
-#include "gameplay/display/GameEndPanel.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "gameplay/display/GameEndPanel.h"
 #include "tests/gameplay/display/PanelsFixture.h"
 
 namespace {

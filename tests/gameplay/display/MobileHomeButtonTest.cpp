@@ -1,8 +1,7 @@
-#include "gameplay/display/MobileHomeButton.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "gameplay/display/MobileHomeButton.h"
 #include "tests/gameplay/display/PanelsFixture.h"
 
 namespace {

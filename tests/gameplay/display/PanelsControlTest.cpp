@@ -1,11 +1,10 @@
-#include "gameplay/display/PanelsControl.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "foundation/launch/MenuLoadParams.h"
+#include "gameplay/display/PanelsControl.h"
 #include "tests/gameplay/display/PanelsFixture.h"
 
 namespace {
@@ -91,7 +90,8 @@ TEST_F(PanelsControlTest, TheFirstPanelOfTheTypeOpensWithTheSceneAndTheEventsAct
     auto* first = AddPanel(GameEndType::TutorialLose);
     auto* second = AddPanel(GameEndType::TutorialLose);
     int ran = 0;
-    RaiseEnd(GameEndType::TutorialLose, false, {Game::Modes::GameEndAction{}, Game::Modes::GameEndAction([&] { ++ran; })});
+    RaiseEnd(GameEndType::TutorialLose, false,
+             {Game::Modes::GameEndAction{}, Game::Modes::GameEndAction([&] { ++ran; })});
     EXPECT_EQ(first->opened, 1);
     EXPECT_EQ(second->opened + other->opened, 0);
     ASSERT_EQ(first->received.size(), 5u);

@@ -34,10 +34,9 @@ public:
             journal.push_back("load " + std::to_string(index));
         });
         manager->onCloudSave.Connect([this] { journal.push_back("save"); });
-        Core::EventManager::AddHandler(Core::EventType::LockPause,
-                                       Core::EventHandler::Keyed(this, [this](const Core::EventArgs&) {
-                                           journal.push_back("lock");
-                                       }));
+        Core::EventManager::AddHandler(
+            Core::EventType::LockPause,
+            Core::EventHandler::Keyed(this, [this](const Core::EventArgs&) { journal.push_back("lock"); }));
     }
     void TearDown() override {
         Core::EventManager::RemoveHandler(Core::EventType::LockPause, Core::EventHandler::Keyed(this, {}));
@@ -53,7 +52,8 @@ public:
         auto* object = Make(name, parent);
         Game::Display::GameEndPanelButton button;
         button.button = engine::Ref<engine::Button>(object->AddComponent<engine::Button>());
-        button.canvasGroupControl.CanvasGroup = engine::Ref<engine::CanvasGroup>(object->AddComponent<engine::CanvasGroup>());
+        button.canvasGroupControl.CanvasGroup =
+            engine::Ref<engine::CanvasGroup>(object->AddComponent<engine::CanvasGroup>());
         return button;
     }
     static bool IsShown(const Game::Display::GameEndPanelButton& button) {

@@ -1,8 +1,7 @@
-#include "gameplay/display/PauseMenu.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "gameplay/display/PauseMenu.h"
 #include "gameplay/scenario/SceneController.h"
 #include "gameplay/scenario/TimeController.h"
 #include "tests/gameplay/display/PanelsFixture.h"

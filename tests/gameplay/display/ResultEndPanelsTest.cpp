@@ -1,8 +1,7 @@
-#include "gameplay/display/ResultEndPanels.h"
-
 #include <gtest/gtest.h>
 
 #include "gameplay/display/EndPanelSources.h"
+#include "gameplay/display/ResultEndPanels.h"
 #include "tests/gameplay/display/PanelsFixture.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "gameplay/display/TutorialEndPanels.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +6,7 @@
 #include "foundation/launch/GameLoadParams.h"
 #include "foundation/settings/CompanyModeInfo.h"
 #include "gameplay/display/PanelsControl.h"
+#include "gameplay/display/TutorialEndPanels.h"
 #include "gameplay/levels/LevelLoadController.h"
 #include "tests/gameplay/display/PanelsFixture.h"
 

@@ -26,18 +26,18 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/core/EventManager.h"
 #include "foundation/launch/GameLoadParams.h"
+#include "foundation/money/MoneyUpdateSource.h"
 #include "foundation/settings/CompanyModeInfo.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "gameplay/control_points/ControlPointAggregator.h"
 #include "gameplay/control_points/ControlPointSources.h"
+#include "gameplay/display/CompanyEndPanel.h"
+#include "gameplay/display/EndPanelSources.h"
 #include "gameplay/levels/AirplaneLoadController.h"
 #include "gameplay/levels/LevelLoadController.h"
 #include "gameplay/levels/RuntimeLoadController.h"
 #include "gameplay/modes/GameEnd.h"
 #include "gameplay/modes/GameOverChecker.h"
-#include "foundation/money/MoneyUpdateSource.h"
-#include "gameplay/display/CompanyEndPanel.h"
-#include "gameplay/display/EndPanelSources.h"
 #include "tests/gameplay/flight/TestPilot.h"
 #include "tests/gameplay/scenario/ScenarioFixture.h"
 #include "tests/support/EngineFixture.h"
@@ -252,8 +252,7 @@ TEST_F(GameSceneFlightTest, TakesOffLandsAtTheNextAirdromeAndTheEndsActionsSaveT
     EXPECT_TRUE(target->AlreadyEntered());
     EXPECT_EQ(endsSeen, 0u) << "the flight ends only once it stands";
     const float period = Game::Modes::GameOverChecker::kCheckPeriod;
-    ASSERT_TRUE(pilot->FlyUntil([this] { pilot->Frame(); }, [this] { return endsSeen > 0; },
-                                2.0f * period));
+    ASSERT_TRUE(pilot->FlyUntil([this] { pilot->Frame(); }, [this] { return endsSeen > 0; }, 2.0f * period));
 
     EXPECT_EQ(endsSeen, 1u);
     EXPECT_EQ(lastType, std::optional(Game::Modes::GameEndType::Company));
