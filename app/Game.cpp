@@ -32,6 +32,7 @@
 #include "gameplay/levels/LevelLoadController.h"
 #include "gameplay/scenario/FlightRange.h"
 #include "gameplay/scenario/ScenarioController.h"
+#include "services/analytics/LocalAnalyticsService.h"
 
 namespace app {
 namespace {
@@ -140,6 +141,8 @@ int RunGame(const Options& options) {
 
     auto store = std::make_shared<engine::PreferencesStore>(dataPath / "preferences.json");
     engine::PlayerPrefs::Use(store);
+    Services::Analytics::AnalyticsService::Set(std::make_shared<Services::Analytics::LocalAnalyticsService>(
+        dataPath / std::string(Services::Analytics::LocalAnalyticsService::FILE_NAME)));
 
     int exitCode = 0;
     {

@@ -30,6 +30,17 @@
 #include "gameplay/display/GameModelArmorVisual.h"
 #include "gameplay/display/TextManager.h"
 #include "gameplay/display/UIController.h"
+#include "gameplay/display/BoosterStartObject.h"
+#include "gameplay/display/BoosterStartPanel.h"
+#include "gameplay/display/BoosterTutorialPanel.h"
+#include "gameplay/display/CompanyEndPanel.h"
+#include "gameplay/display/DifficultyToggle.h"
+#include "gameplay/display/MobileHomeButton.h"
+#include "gameplay/display/PanelsControl.h"
+#include "gameplay/display/PauseMenu.h"
+#include "gameplay/display/PilotSchoolEndPanel.h"
+#include "gameplay/display/ResultEndPanels.h"
+#include "gameplay/display/TutorialEndPanels.h"
 #include "gameplay/scenario/CombatRange.h"
 #include "gameplay/scenario/DevEnemySpawner.h"
 #include "gameplay/levels/AirplaneLoadController.h"
@@ -48,16 +59,15 @@
 #include "gameplay/modes/free/RecordDistanceController.h"
 #include "gameplay/modes/pilot_school/GlissadeController.h"
 #include "gameplay/modes/pilot_school/PilotSchoolModeController.h"
+#include "gameplay/modes/AirDefenceEndPanelStandIn.h"
 #include "gameplay/modes/AirDefenceSceneController.h"
 #include "gameplay/modes/AirplaneSpawner.h"
 #include "gameplay/modes/AimPointer.h"
-#include "gameplay/modes/AirDefenceEndPanelStandIn.h"
 #include "gameplay/modes/AirplaneIntersectTrigger.h"
 #include "gameplay/modes/FireEnableController.h"
 #include "gameplay/modes/MoveAimSlow.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
-#include "gameplay/scenario/EndPanelStandIn.h"
 #include "gameplay/scenario/FX_Manager.h"
 #include "gameplay/scenario/FlightRange.h"
 #include "gameplay/scenario/FlightRangeBombs.h"
@@ -83,6 +93,17 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Game::Display::UIController, Game::Display::BaseTextureController>();
     engine::RegisterComponentTypes<Game::Display::GameEndArmorVisual>();
     engine::RegisterComponentTypes<Game::Display::BtnPressTextManager, Game::Display::DamageTextManager>();
+    engine::RegisterComponentTypes<Game::Display::PanelsControl, Game::Display::GameEndPanel,
+                                   Game::Display::CompanyEndPanel, Game::Display::AirFightEndPanel,
+                                   Game::Display::AirDefenceEndPanel, Game::Display::FreeModeEndPanel,
+                                   Game::Display::PilotSchoolEndPanel, Game::Display::TutorialALoseEndPanel,
+                                   Game::Display::TutorialBLoseEndPanel, Game::Display::TutorialWinEndPanel,
+                                   Game::Display::SkipOnFailTutorial>();
+    engine::RegisterComponentTypes<Game::Display::BoosterStartPanel, Game::Display::BoosterStartObject,
+                                   Game::Display::ReactiveForceBoosterStartObject,
+                                   Game::Display::RocketsBoosterStartObject, Game::Display::BoosterTutorialPanel>();
+    engine::RegisterComponentTypes<Game::Display::PauseMenu, Game::Display::DifficultyToggle,
+                                   Game::Display::MobileHomeButton>();
     {
         using namespace Game::ControlPoints;
         engine::RegisterComponentTypes<ControlPointAggregator, CheckPointControl, RepairPointControl,
@@ -114,7 +135,6 @@ void RegisterComponents() {
     }
     engine::RegisterComponentTypes<Game::Camera::CameraHandler, Game::Camera::CameraYMover>();
     engine::RegisterComponentTypes<Game::Camera::FixedCameraShaker, Game::Camera::CameraShaker>();
-    engine::RegisterComponentTypes<EndPanelStandIn>();
     engine::RegisterComponentTypes<Game::Modes::AirDefenceSceneController, Game::Modes::AirplaneSpawner>();
     engine::RegisterComponentTypes<Game::Modes::AirplaneIntersectTrigger, Game::Modes::FireEnableController,
                                    Game::Modes::AimPointer, Game::Modes::MoveAimSlow,

@@ -2,11 +2,17 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "foundation/RegisterComponents.h"
+#include "services/ads/CasAdvertisementManager.h"
+#include "services/ads/LocalAdService.h"
+#include "services/analytics/FirebaseManager.h"
 
 namespace services {
 
 void RegisterComponents() {
     foundation::RegisterComponents();
+    engine::RegisterComponentTypes<Services::Ads::CasAdvertisementManager>();
+    engine::RegisterComponentTypes<Services::Ads::LocalAdService>();
+    engine::RegisterComponentTypes<Services::Analytics::FirebaseManager>();
 }
 
 }  // namespace services

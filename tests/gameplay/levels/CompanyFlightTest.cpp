@@ -26,16 +26,18 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/core/EventManager.h"
 #include "foundation/launch/GameLoadParams.h"
+#include "foundation/money/MoneyUpdateSource.h"
 #include "foundation/settings/CompanyModeInfo.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "gameplay/control_points/ControlPointAggregator.h"
 #include "gameplay/control_points/ControlPointSources.h"
+#include "gameplay/display/CompanyEndPanel.h"
+#include "gameplay/display/EndPanelSources.h"
 #include "gameplay/levels/AirplaneLoadController.h"
 #include "gameplay/levels/LevelLoadController.h"
 #include "gameplay/levels/RuntimeLoadController.h"
 #include "gameplay/modes/GameEnd.h"
 #include "gameplay/modes/GameOverChecker.h"
-#include "gameplay/scenario/EndPanelStandIn.h"
 #include "tests/gameplay/flight/TestPilot.h"
 #include "tests/gameplay/scenario/ScenarioFixture.h"
 #include "tests/support/EngineFixture.h"
@@ -176,6 +178,7 @@ public:
                                                                  "settings" / "Physics2D.json"));
     }
     void TearDown() override {
+        Core::EventManager::RemoveHandler(Core::EventType::GameEnd, Core::EventHandler::Keyed(this, {}));
         pilot.reset();
         engine::Resources::ClearCache();
         ScenarioFixture::TearDown();
@@ -197,22 +200,46 @@ public:
         pilot = std::make_unique<flight_test::TestPilot>(*runtime);
         for (int i = 0; i < 50 && !Hub::IsLoaded(); ++i) pilot->Frame();
         ASSERT_TRUE(Hub::IsLoaded());
-        auto* panel = engine::GameObject::Find("/Canvas/EndPanel");
+        auto* panels = engine::GameObject::Find("/Canvas/EndPanels");
+        ASSERT_NE(panels, nullptr);
+        auto* panel = panels->FindChild("CompanyPanel");  // hidden until the flight ends
         ASSERT_NE(panel, nullptr);
-        endPanel = panel->GetComponent<Game::Scenario::EndPanelStandIn>();
+        endPanel = panel->GetComponent<Game::Display::CompanyEndPanel>();
         ASSERT_NE(endPanel, nullptr);
+        Core::EventManager::AddHandler(Core::EventType::GameEnd,
+                                       Core::EventHandler::Keyed(this, [this](const Core::EventArgs& args) {
+                                           ++endsSeen;
+                                           lastType = Core::EventManager::Arg<Game::Modes::GameEndType>(args, 0);
+                                           lastSuccess = Core::EventManager::Arg<bool>(args, 1);
+                                       }));
+        // The company's distances as its level-progress controller hands them to the end panel: x along the
+        // level from its first airdrome.
+        Game::Display::EndPanelSources::SetCompany([](int, int start) {
+            const auto points = Game::Levels::LevelLoadController::Instance()->ControlPoints();
+            const float first = points[0]->transform().position().x;
+            Game::Display::CompanyLevelDistances distances;
+            distances.legStart = points[static_cast<std::size_t>(start)]->transform().position().x - first;
+            distances.legEnd = points[static_cast<std::size_t>(start) + 1]->transform().position().x - first;
+            if (auto* hub = Hub::Instance()) distances.reached = hub->Transform().position().x - first;
+            return distances;
+        });
     }
     static int StoredCheckpoint() {
         return StoredDocument("GameSettings")["gameModeInfos"]["companyModeInfo"].value("checkpointNumber", -1);
     }
 
     std::unique_ptr<flight_test::TestPilot> pilot;
-    Game::Scenario::EndPanelStandIn* endPanel = nullptr;
+    /// The company's end panel, and the ends its panel control received.
+    Game::Display::CompanyEndPanel* endPanel = nullptr;
+    std::size_t endsSeen = 0;
+    std::optional<Game::Modes::GameEndType> lastType;
+    bool lastSuccess = false;
 };
 
 TEST_F(GameSceneFlightTest, TakesOffLandsAtTheNextAirdromeAndTheEndsActionsSaveTheCheckpoint) {
     ASSERT_NO_FATAL_FAILURE(StartCompanyFlight());
     EXPECT_EQ(StoredCheckpoint(), 1);
+    const int money = Money::MoneyUpdateSource::CurrentAmount();
     const float restY = pilot->Position().y, restPitch = pilot->Pitch();
 
     ASSERT_TRUE(pilot->TakeOffRun());
@@ -223,19 +250,21 @@ TEST_F(GameSceneFlightTest, TakesOffLandsAtTheNextAirdromeAndTheEndsActionsSaveT
     auto* target = Game::Levels::LevelLoadController::Instance()->ControlPoints()[1];
     ASSERT_EQ(target->PointNum(), 2);
     EXPECT_TRUE(target->AlreadyEntered());
-    EXPECT_EQ(endPanel->EndsSeen(), 0u) << "the flight ends only once it stands";
+    EXPECT_EQ(endsSeen, 0u) << "the flight ends only once it stands";
     const float period = Game::Modes::GameOverChecker::kCheckPeriod;
-    ASSERT_TRUE(pilot->FlyUntil([this] { pilot->Frame(); }, [this] { return endPanel->EndsSeen() > 0; },
-                                2.0f * period));
+    ASSERT_TRUE(pilot->FlyUntil([this] { pilot->Frame(); }, [this] { return endsSeen > 0; }, 2.0f * period));
 
-    EXPECT_EQ(endPanel->EndsSeen(), 1u);
-    EXPECT_EQ(endPanel->LastType(), std::optional(Game::Modes::GameEndType::Company));
-    EXPECT_TRUE(endPanel->LastSuccess());
+    EXPECT_EQ(endsSeen, 1u);
+    EXPECT_EQ(lastType, std::optional(Game::Modes::GameEndType::Company));
+    EXPECT_TRUE(lastSuccess);
     EXPECT_EQ(Menu::Settings::GameSettings::CompanyModeInfo().CheckpointNumber(), 2);
     EXPECT_EQ(StoredCheckpoint(), 2) << "written at once, not left queued";
+    EXPECT_TRUE(endPanel->gameObject().activeSelf());
+    EXPECT_GT(endPanel->TotalMoney(), 0) << "the leg flown pays";
+    EXPECT_EQ(Money::MoneyUpdateSource::CurrentAmount(), money + endPanel->TotalMoney());
     EXPECT_EQ(Menu::Settings::GameLoadParams::Settings().GetStoryMode().LevelNum(), 2);
     pilot->FlyUntil([this] { pilot->Frame(); }, [] { return false; }, 3.0f);
-    EXPECT_EQ(endPanel->EndsSeen(), 1u) << "one end per flight";
+    EXPECT_EQ(endsSeen, 1u) << "one end per flight";
     EXPECT_EQ(log->Count(engine::LogType::Error), 0u) << testing::PrintToString(log->Texts(engine::LogType::Error));
     EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
 }
@@ -252,15 +281,17 @@ TEST_F(GameSceneFlightTest, ACrashEndsTheFlightTwoSecondsLaterWithOneDeath) {
     for (int i = 0; i < 60 && !Game::Modes::GameOverChecker::GameIsOver(); ++i) Step();
     ASSERT_TRUE(Game::Modes::GameOverChecker::GameIsOver()) << "the next check decides";
     Advance(1.9f);
-    EXPECT_EQ(endPanel->EndsSeen(), 0u);
+    EXPECT_EQ(endsSeen, 0u);
     Advance(0.2f);
-    ASSERT_EQ(endPanel->EndsSeen(), 1u);
-    EXPECT_EQ(endPanel->LastType(), std::optional(Game::Modes::GameEndType::Company));
-    EXPECT_FALSE(endPanel->LastSuccess());
+    ASSERT_EQ(endsSeen, 1u);
+    EXPECT_EQ(lastType, std::optional(Game::Modes::GameEndType::Company));
+    EXPECT_FALSE(lastSuccess);
+    EXPECT_TRUE(endPanel->gameObject().activeSelf());
+    EXPECT_TRUE(endPanel->restartButton.button.Get()->gameObject().activeInHierarchy());
     EXPECT_EQ(Statistics().DeathsCount(), deaths + 1);
     EXPECT_EQ(Menu::Settings::GameSettings::CompanyModeInfo().CheckpointNumber(), 1);
     Advance(3.0f);
-    EXPECT_EQ(endPanel->EndsSeen(), 1u);
+    EXPECT_EQ(endsSeen, 1u);
     EXPECT_EQ(Statistics().DeathsCount(), deaths + 1);
 }
 

@@ -82,7 +82,7 @@ public:
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game", &error)) << error;
         // These tests watch a mode's own end actions, so they run them themselves: the scene's end panel, which
         // would run them as it opens, is switched off.
-        if (auto* panel = engine::GameObject::Find("EndPanel")) panel->SetActive(false);
+        if (auto* panel = engine::GameObject::Find("EndPanels")) panel->SetActive(false);
         pilot = std::make_unique<flight_test::TestPilot>(*runtime);
         using Game::Airplane::Controls::Controllers::MainAirplaneControlHelper;
         for (int i = 0; i < 100 && !MainAirplaneControlHelper::IsLoaded(); ++i) pilot->Frame();
