@@ -24,7 +24,9 @@
 #include "gameplay/levels/LevelLoadController.h"
 #include "gameplay/levels/RunTimeActivator.h"
 #include "gameplay/levels/RuntimeLoadController.h"
+#include "gameplay/modes/EnemyPlaneSpawner.h"
 #include "gameplay/modes/GameOverChecker.h"
+#include "gameplay/modes/LevelDuration.h"
 #include "gameplay/scenario/CameraRigStandIn.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
@@ -71,6 +73,7 @@ void RegisterComponents() {
                                    DamageTextManagerStandIn, BtnPressTextManagerStandIn>();
     engine::RegisterComponentTypes<FlightDisplayStandIn, CameraRigStandIn>();
     engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
+    engine::RegisterComponentTypes<Game::Modes::LevelDuration, Game::Modes::EnemyPlaneSpawner>();
 }
 
 }  // namespace gameplay
