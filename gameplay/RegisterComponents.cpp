@@ -16,6 +16,8 @@
 #include "gameplay/controls/InputControl.h"
 #include "gameplay/controls/OnScreenStick.h"
 #include "gameplay/controls/RadialSlider.h"
+#include "gameplay/controls/ScreenTouchSwipeDetector.h"
+#include "gameplay/controls/SwipeController.h"
 #include "gameplay/display/GameModelArmorVisual.h"
 #include "gameplay/scenario/CombatRange.h"
 #include "gameplay/scenario/DevEnemySpawner.h"
@@ -27,6 +29,8 @@
 #include "gameplay/modes/EnemyPlaneSpawner.h"
 #include "gameplay/modes/GameOverChecker.h"
 #include "gameplay/modes/LevelDuration.h"
+#include "gameplay/modes/AirDefenceSceneController.h"
+#include "gameplay/modes/AirplaneSpawner.h"
 #include "gameplay/scenario/CameraRigStandIn.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
@@ -50,6 +54,7 @@ void RegisterComponents() {
     aircraft::RegisterComponents();
     using namespace Game::Controls;
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
+    engine::RegisterComponentTypes<SwipeController, ScreenTouchSwipeDetector>();
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
     {
         using namespace Game::ControlPoints;
@@ -74,6 +79,7 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<FlightDisplayStandIn, CameraRigStandIn>();
     engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
     engine::RegisterComponentTypes<Game::Modes::LevelDuration, Game::Modes::EnemyPlaneSpawner>();
+    engine::RegisterComponentTypes<Game::Modes::AirDefenceSceneController, Game::Modes::AirplaneSpawner>();
 }
 
 }  // namespace gameplay
