@@ -2,6 +2,10 @@
 
 #include "aircraft/RegisterComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "gameplay/camera/CameraHandler.h"
+#include "gameplay/camera/CameraShaker.h"
+#include "gameplay/camera/CameraYMover.h"
+#include "gameplay/camera/FixedCameraShaker.h"
 #include "gameplay/control_points/CheckPointControl.h"
 #include "gameplay/control_points/ControlPointAggregator.h"
 #include "gameplay/control_points/EnterCheckPointHandler.h"
@@ -18,6 +22,8 @@
 #include "gameplay/controls/RadialSlider.h"
 #include "gameplay/controls/ScreenTouchSwipeDetector.h"
 #include "gameplay/controls/SwipeController.h"
+#include "gameplay/display/AirdromePointerController.h"
+#include "gameplay/display/AirplanePointerController.h"
 #include "gameplay/display/GameModelArmorVisual.h"
 #include "gameplay/scenario/CombatRange.h"
 #include "gameplay/scenario/DevEnemySpawner.h"
@@ -31,7 +37,6 @@
 #include "gameplay/modes/LevelDuration.h"
 #include "gameplay/modes/AirDefenceSceneController.h"
 #include "gameplay/modes/AirplaneSpawner.h"
-#include "gameplay/scenario/CameraRigStandIn.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
 #include "gameplay/scenario/FX_Manager.h"
@@ -56,6 +61,7 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<InputControl, AirplaneDirectionInput, AreaJoystick, OnScreenStick, RadialSlider>();
     engine::RegisterComponentTypes<SwipeController, ScreenTouchSwipeDetector>();
     engine::RegisterComponentTypes<Game::Display::GameModelArmorVisual>();
+    engine::RegisterComponentTypes<Game::Display::AirdromePointerController, Game::Display::AirplanePointerController>();
     {
         using namespace Game::ControlPoints;
         engine::RegisterComponentTypes<ControlPointAggregator, CheckPointControl, RepairPointControl,
@@ -76,10 +82,12 @@ void RegisterComponents() {
                                    InGameTimeController, FX_Manager>();
     engine::RegisterComponentTypes<ScenarioController, SceneController, SpecificModeSceneController, PauseMenuStandIn,
                                    DamageTextManagerStandIn, BtnPressTextManagerStandIn>();
-    engine::RegisterComponentTypes<FlightDisplayStandIn, CameraRigStandIn>();
+    engine::RegisterComponentTypes<FlightDisplayStandIn>();
     engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
     engine::RegisterComponentTypes<Game::Modes::LevelDuration, Game::Modes::EnemyPlaneSpawner>();
     engine::RegisterComponentTypes<Game::Modes::AirDefenceSceneController, Game::Modes::AirplaneSpawner>();
+    engine::RegisterComponentTypes<Game::Camera::CameraHandler, Game::Camera::CameraYMover>();
+    engine::RegisterComponentTypes<Game::Camera::FixedCameraShaker, Game::Camera::CameraShaker>();
 }
 
 }  // namespace gameplay
