@@ -32,6 +32,9 @@
 #include "gameplay/levels/LevelLoadController.h"
 #include "gameplay/levels/RunTimeActivator.h"
 #include "gameplay/levels/RuntimeLoadController.h"
+#include "gameplay/modes/AirFightAirplaneSpawner.h"
+#include "gameplay/modes/AirFightController.h"
+#include "gameplay/modes/CompanyModeController.h"
 #include "gameplay/modes/EnemyPlaneSpawner.h"
 #include "gameplay/modes/GameOverChecker.h"
 #include "gameplay/modes/LevelDuration.h"
@@ -85,6 +88,8 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<FlightDisplayStandIn>();
     engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
     engine::RegisterComponentTypes<Game::Modes::LevelDuration, Game::Modes::EnemyPlaneSpawner>();
+    engine::RegisterComponentTypes<Game::Modes::CompanyModeController>();
+    engine::RegisterComponentTypes<Game::Modes::AirFightController, Game::Modes::AirFightAirplaneSpawner>();
     engine::RegisterComponentTypes<Game::Modes::AirDefenceSceneController, Game::Modes::AirplaneSpawner>();
     engine::RegisterComponentTypes<Game::Camera::CameraHandler, Game::Camera::CameraYMover>();
     engine::RegisterComponentTypes<Game::Camera::FixedCameraShaker, Game::Camera::CameraShaker>();
