@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "app/FlightTrace.h"
@@ -25,7 +27,11 @@
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/driver/UiDriver.h"
+#include "foundation/launch/GameLoadParams.h"
+#include "foundation/settings/GameEnums.h"
+#include "gameplay/levels/LevelLoadController.h"
 #include "gameplay/scenario/FlightRange.h"
+#include "gameplay/scenario/ScenarioController.h"
 
 namespace app {
 namespace {
@@ -43,6 +49,42 @@ std::unique_ptr<Diagnostics::LogServiceAttachment> AttachLogService(const std::s
     }
     auto settings = Diagnostics::LogServiceSettingsFromJson(json);
     return Diagnostics::AttachLogService(address, std::move(settings));
+}
+
+/// The launch the menu would make from the saved progress (the company at its saved checkpoint, the other modes in
+/// their start area), with the command line's mode, checkpoint and airplane in place of the menu's choices.
+void ChooseLaunch(const Options& options) {
+    using Game::Params::CompanyMode;
+    using Game::Params::GameMode;
+    auto& launch = Menu::Settings::GameLoadParams::Settings();
+    const GameMode mode = options.mode.value_or(GameMode::Company);
+    launch.SetGameMode(mode);
+    // The start checkpoint is written past the record's setter, which refuses a checkpoint beyond the saved
+    // progress (and any number without a company mode): the command line starts where it is told, as the
+    // developer's launch does. The saved progress itself is not touched.
+    if (mode != GameMode::Company) {
+        launch.storyMode = Menu::Settings::StoryMode(CompanyMode::Null, options.checkpoint.value_or(-4));
+    } else if (options.checkpoint) {
+        const CompanyMode saved = launch.GetStoryMode().GetCompanyMode();
+        const CompanyMode company = *options.checkpoint < 1       ? CompanyMode::Tutorial
+                                    : saved == CompanyMode::Tutorial ? CompanyMode::Base
+                                                                     : saved;
+        launch.SetStoryMode(GameMode::Company, company, *options.checkpoint);
+        launch.storyMode.num = *options.checkpoint;
+    }
+    if (options.airplane) launch.SetAirplane(*options.airplane);
+    engine::Log::Info("wingline: flying " + Settings::EnumName(launch.GetGameMode()) + "/" +
+                      Settings::EnumName(launch.GetStoryMode().GetCompanyMode()) + " from checkpoint " +
+                      std::to_string(launch.GetStoryMode().LevelNum()) + " in " +
+                      Settings::EnumName(launch.GetAvailableAirplane(false)));
+}
+
+/// After a frame of a game-scene run with a checkpoint from the command line: nullopt while the level loader has not
+/// started, then whether it found the start point.
+std::optional<bool> StartPointFound() {
+    auto* level = Game::Levels::LevelLoadController::Instance();
+    if (!level || level->CheckPointNum() == -1) return std::nullopt;
+    return level->InitialCheckPoint() != nullptr;
 }
 
 volatile std::sig_atomic_t quitSignal = 0;
@@ -93,6 +135,8 @@ int RunGame(const Options& options) {
     std::unique_ptr<FlightTrace> trace;
     if (!options.traceFile.empty()) trace = std::make_unique<FlightTrace>(options.traceFile);
     Game::Scenario::FlightRange::SetAirplaneOverride(options.airplane);
+    const bool gameScene = options.scene == "Game";
+    if (gameScene) Game::Scenario::ScenarioController::SetLaunchChoice([options] { ChooseLaunch(options); });
 
     auto store = std::make_shared<engine::PreferencesStore>(dataPath / "preferences.json");
     engine::PlayerPrefs::Use(store);
@@ -120,6 +164,7 @@ int RunGame(const Options& options) {
             return 1;
         }
 
+        bool checkStartPoint = gameScene && options.checkpoint.has_value();
         std::int64_t frames = 0;
         const std::int64_t frameLimit = options.frames ? *options.frames : -1;
         const double secondsLimit = options.seconds ? *options.seconds : -1.0;
@@ -135,6 +180,17 @@ int RunGame(const Options& options) {
             if (unbounded && frames >= 3000) break;  // nothing asks to quit yet: a minute of game frames
             runtime.Frame(options.frameTime);
             ++frames;
+            if (checkStartPoint) {
+                if (const auto found = StartPointFound()) {
+                    if (!*found) {
+                        std::fprintf(stderr, "wingline: checkpoint %d does not exist in mode %s\n", *options.checkpoint,
+                                     Settings::EnumName(Menu::Settings::GameLoadParams::Settings().GetGameMode()).c_str());
+                        exitCode = 2;
+                        break;
+                    }
+                    checkStartPoint = false;
+                }
+            }
         }
         if (options.dumpUi) std::fputs(engine::DumpUi().c_str(), stdout);
         engine::Application::Quit();  // quitting listeners save what they own

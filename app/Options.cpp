@@ -41,6 +41,17 @@ Game::Airplane::Params::AirplaneType ParseAirplane(const std::string& flag, cons
     throw std::invalid_argument("Unknown airplane for " + flag + ": '" + text + "' (one of " + valid + ")");
 }
 
+/// A game mode that flies, by its member name; anything else is refused with the list of valid names.
+Game::Params::GameMode ParseMode(const std::string& flag, const std::string& text) {
+    using Game::Params::GameMode;
+    const auto mode = Settings::EnumFromName<GameMode>(text);
+    if (mode && *mode != GameMode::Save) return *mode;
+    std::string valid;
+    for (const auto& entry : WlEnumNames(static_cast<GameMode*>(nullptr)))
+        if (entry.value != static_cast<std::int64_t>(GameMode::Save)) valid += (valid.empty() ? "" : ", ") + std::string(entry.name);
+    throw std::invalid_argument("Unknown mode for " + flag + ": '" + text + "' (one of " + valid + ")");
+}
+
 // The game clock counts whole microseconds in 64 bits.
 constexpr double kMaxRunSeconds = 9.0e12;
 
@@ -58,6 +69,10 @@ const char* Usage() {
            "  --input FILE        a JSON script of timed touches, keys and clicks\n"
            "  --airplane TYPE     the airplane a development scene flies (SPAD_S7, IL_2, BF109, PE2, JU88, FW190,\n"
            "                      B29, JetFight)\n"
+           "  --mode MODE         the mode the game scene starts (Company, Airfight, AntiAirCraft, Free,\n"
+           "                      Constructor, PilotSchool; default: the company); only with --scene Game\n"
+           "  --checkpoint N      the start checkpoint of the game scene's flight (default: the company's saved\n"
+           "                      checkpoint, the start area -4 in the other modes); only with --scene Game\n"
            "  --trace FILE        write the player airplane's state at every physics step to FILE (CSV)\n"
            "  --dump-ui           print the visible UI tree at the end\n"
            "  --log-service URL   send errors to a remote error-log service for this run\n"
@@ -84,6 +99,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (flag == "--assets") options.assetsDir = value();
         else if (flag == "--input") options.inputScript = value();
         else if (flag == "--airplane") options.airplane = ParseAirplane(flag, value());
+        else if (flag == "--mode") options.mode = ParseMode(flag, value());
+        else if (flag == "--checkpoint") options.checkpoint = ParseNumber<std::int32_t>(flag, value());
         else if (flag == "--trace") {
             options.traceFile = value();
             if (options.traceFile.empty()) throw std::invalid_argument("--trace needs a file name");
@@ -93,6 +110,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (options.frames && *options.frames < 0) throw std::invalid_argument("--frames must not be negative");
     if (options.frames && options.seconds) throw std::invalid_argument("Give --frames or --seconds, not both");
+    if ((options.mode || options.checkpoint) && options.scene != "Game")
+        throw std::invalid_argument("--mode and --checkpoint choose the flight of --scene Game");
     return options;
 }
 

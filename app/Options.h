@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/launch/GameParams.h"
 #include "foundation/settings/GameEnums.h"
 
 namespace app {
@@ -24,8 +25,13 @@ struct Options {
     std::string assetsDir;
     std::string inputScript;
     bool dumpUi = false;
-    /// The airplane a development scene flies instead of its own choice (`--airplane`).
+    /// The airplane a development scene or the game scene flies instead of its own choice (`--airplane`).
     std::optional<Game::Airplane::Params::AirplaneType> airplane;
+    /// The game scene's launch instead of the one the menu would make from the saved progress: the mode
+    /// (`--mode`, never `Save`) and the start checkpoint (`--checkpoint`). Only with `--scene Game`; a checkpoint
+    /// that the mode's levels do not hold is found when the flight starts.
+    std::optional<Game::Params::GameMode> mode;
+    std::optional<std::int32_t> checkpoint;
     /// CSV file of the player airplane's state at every physics step (`--trace`); empty: no trace.
     std::string traceFile;
     std::string logService;

@@ -42,6 +42,7 @@
 #include "gameplay/modes/AirplaneSpawner.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
+#include "gameplay/scenario/EndPanelStandIn.h"
 #include "gameplay/scenario/FX_Manager.h"
 #include "gameplay/scenario/FlightDisplayStandIn.h"
 #include "gameplay/scenario/FlightRange.h"
@@ -93,6 +94,7 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Game::Modes::AirDefenceSceneController, Game::Modes::AirplaneSpawner>();
     engine::RegisterComponentTypes<Game::Camera::CameraHandler, Game::Camera::CameraYMover>();
     engine::RegisterComponentTypes<Game::Camera::FixedCameraShaker, Game::Camera::CameraShaker>();
+    engine::RegisterComponentTypes<EndPanelStandIn>();
 }
 
 }  // namespace gameplay

@@ -63,14 +63,9 @@ inline void FinishGame(const std::filesystem::path& data) {
     std::filesystem::remove_all(data);
 }
 
-/// In `runtime`: loads the range with the BF109, releases the brakes, opens the throttle and holds the stick up
-/// until height 100. Finger 0 still holds the stick. Empty when the airplane got there, else why not.
-inline std::string ClimbTo100(engine::Runtime& runtime) {
-    engine::Physics2D::Setup(engine::Physics2DSettings::Load(AssetsPath() / "settings" / "Physics2D.json"));
-    Game::Scenario::FlightRange::SetAirplaneOverride(Game::Airplane::Params::AirplaneType::BF109);
-    std::string error;
-    if (!engine::SceneManager::LoadSceneNow("FlightRange", &error)) return error;
-    for (int i = 0; i < 50; ++i) runtime.Frame(0.02f);
+/// In `runtime`, with an airplane standing on its runway: releases the brakes, opens the throttle and holds the
+/// stick up until height 100. Finger 0 still holds the stick. Empty when the airplane got there, else why not.
+inline std::string TakeOffTo100(engine::Runtime& runtime) {
     const auto touch = [&runtime](auto&& event) {
         event();
         runtime.Frame(0.02f);
@@ -88,6 +83,16 @@ inline std::string ClimbTo100(engine::Runtime& runtime) {
     }
     if (Body().position().y < 100.0f) return "the airplane did not climb to height 100";
     return {};
+}
+
+/// In `runtime`: loads the range with the BF109 and takes off to height 100 (`TakeOffTo100`).
+inline std::string ClimbTo100(engine::Runtime& runtime) {
+    engine::Physics2D::Setup(engine::Physics2DSettings::Load(AssetsPath() / "settings" / "Physics2D.json"));
+    Game::Scenario::FlightRange::SetAirplaneOverride(Game::Airplane::Params::AirplaneType::BF109);
+    std::string error;
+    if (!engine::SceneManager::LoadSceneNow("FlightRange", &error)) return error;
+    for (int i = 0; i < 50; ++i) runtime.Frame(0.02f);
+    return TakeOffTo100(runtime);
 }
 
 /// Lets go of the stick at about the trim of level flight: it steers on to that direction.

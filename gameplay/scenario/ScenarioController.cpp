@@ -27,7 +27,15 @@ std::function<void()>& ServicesStartUp() {
     return startUp;
 }
 
-engine::StaticReset resetServices{[] { ServicesStartUp() = nullptr; }};
+std::function<void()>& LaunchChoice() {
+    static std::function<void()> choice;
+    return choice;
+}
+
+engine::StaticReset resetServices{[] {
+    ServicesStartUp() = nullptr;
+    LaunchChoice() = nullptr;
+}};
 
 }  // namespace
 
@@ -91,6 +99,8 @@ void ScenarioController::SetServicesStartUp(std::function<void()> startUp) {
     ServicesStartUp() = std::move(startUp);
 }
 
+void ScenarioController::SetLaunchChoice(std::function<void()> choice) { LaunchChoice() = std::move(choice); }
+
 void ScenarioController::StartServices() {
     try {
         auto* manager = Settings::MainSettingsManager::Instance();
@@ -109,6 +119,8 @@ void ScenarioController::StartServices() {
 
 void ScenarioController::Start() {
     if (!Settings::MainSettingsManager::IsInitialized()) StartServices();
+    // Taken before it runs: a choice that fails is not made again by a reload of the scene.
+    if (auto choice = std::exchange(LaunchChoice(), nullptr)) choice();
     LoadComponents();
 }
 

@@ -46,6 +46,10 @@ public:
     /// The online services' start-up (achievements, leaderboard, advertisements), run after the records and the
     /// money are loaded; filled by the services when they exist. Reset with the flight.
     static void SetServicesStartUp(std::function<void()> startUp);
+    /// The launch of a game scene that no menu prepared (a run started on the scene itself): called once, by the
+    /// next scenario controller that starts, after the records are loaded and before the containers are obtained,
+    /// so it can make the launch from the saved progress. Reset with the flight.
+    static void SetLaunchChoice(std::function<void()> choice);
 
     WL_FIELDS(ScenarioController)
 

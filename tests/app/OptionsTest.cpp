@@ -17,6 +17,10 @@ TEST(Options, ParsesFlagsAndRejectsBadInput) {
     EXPECT_EQ(flight.airplane, Game::Airplane::Params::AirplaneType::JetFight);
     EXPECT_EQ(flight.traceFile, "t.csv");
     EXPECT_FALSE(app::ParseOptions({}).airplane.has_value());
+    const auto game = app::ParseOptions({"--scene", "Game", "--mode", "PilotSchool", "--checkpoint", "-4"});
+    EXPECT_EQ(game.mode, ::Game::Params::GameMode::PilotSchool);
+    EXPECT_EQ(game.checkpoint, -4);
+    EXPECT_FALSE(app::ParseOptions({"--scene", "Game"}).mode.has_value());
 
     const struct { std::vector<std::string> args; const char* message; } bad[] = {
         {{"--frames"}, "Missing value after --frames"},
@@ -31,6 +35,14 @@ TEST(Options, ParsesFlagsAndRejectsBadInput) {
          "Unknown airplane for --airplane: 'bf109' (one of SPAD_S7, IL_2, BF109, PE2, JU88, FW190, B29, JetFight)"},
         {{"--airplane", "2"}, "Unknown airplane for --airplane: '2'"},
         {{"--trace", ""}, "--trace needs a file name"},
+        {{"--scene", "Game", "--mode", "Campaign"},
+         "Unknown mode for --mode: 'Campaign' (one of Company, Airfight, AntiAirCraft, Free, Constructor, "
+         "PilotSchool)"},
+        {{"--scene", "Game", "--mode", "Save"}, "Unknown mode for --mode: 'Save'"},
+        {{"--scene", "Game", "--checkpoint", "2.5"}, "Bad value for --checkpoint: '2.5'"},
+        {{"--scene", "Game", "--checkpoint", "99999999999"}, "Bad value for --checkpoint"},
+        {{"--scene", "FlightRange", "--mode", "Free"}, "--mode and --checkpoint choose the flight of --scene Game"},
+        {{"--checkpoint", "3"}, "--mode and --checkpoint choose the flight of --scene Game"},
         {{"--seconds", "inf"}, "Bad value for --seconds: 'inf' (a finite number of seconds, at least 0)"},
         {{"--seconds", "nan"}, "Bad value for --seconds: 'nan'"},
         {{"--seconds", "1e300"}, "Bad value for --seconds: '1e300'"},

@@ -3,8 +3,9 @@
 // game-over check finds it standing in checkpoint 2, the landing ends the flight as a win, and the end panel's
 // after-open action stores the checkpoint.
 //
-// The scene is the development range's controls and canvas with the company's level set in place of its runway;
-// a follower stands in for the camera rig's follow.
+// The first scene is the development range's controls and canvas with the company's level set in place of its
+// runway, a follower standing in for the camera rig's follow; the second is the game scene itself, started as the
+// menu starts it, where the end panel's stand-in runs the end's actions and a crash is the other way out.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -32,8 +33,11 @@
 #include "gameplay/levels/AirplaneLoadController.h"
 #include "gameplay/levels/LevelLoadController.h"
 #include "gameplay/levels/RuntimeLoadController.h"
+#include "gameplay/modes/GameEnd.h"
 #include "gameplay/modes/GameOverChecker.h"
+#include "gameplay/scenario/EndPanelStandIn.h"
 #include "tests/gameplay/flight/TestPilot.h"
+#include "tests/gameplay/scenario/ScenarioFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace levels_test {
@@ -158,6 +162,106 @@ TEST_F(CompanyFlightTest, TakesOffAtCheckpointOneLandsAtTheNextAirdromeAndStores
         if (auto action = std::any_cast<std::function<void()>>(ends[0][slot])) action();
     EXPECT_EQ(Menu::Settings::GameSettings::CompanyModeInfo().CheckpointNumber(), 2);
     EXPECT_EQ(launch.GetStoryMode().LevelNum(), 2);
+}
+
+/// The game scene started for the company at the saved checkpoint, as the menu starts it for a player past the
+/// tutorial, with the test pilot's fingers on its controls.
+class GameSceneFlightTest : public scenario_test::ScenarioFixture {
+public:
+    using Hub = Game::Airplane::Controls::Controllers::MainAirplaneControlHelper;
+
+    void SetUp() override {
+        ScenarioFixture::SetUp();
+        engine::Physics2D::Setup(engine::Physics2DSettings::Load(fs::path(WINGLINE_SOURCE_DIR) / "assets" /
+                                                                 "settings" / "Physics2D.json"));
+    }
+    void TearDown() override {
+        pilot.reset();
+        engine::Resources::ClearCache();
+        ScenarioFixture::TearDown();
+    }
+    void StartCompanyFlight() {
+        manager = MakeLoadedManager();
+        runtime->DontDestroyOnLoad(manager->gameObject());
+        auto* holder = Make("LaunchFromMenu");
+        params = holder->AddComponent<Menu::Settings::GameLoadParams>();
+        runtime->DontDestroyOnLoad(*holder);
+        Menu::Settings::GameSettings::CompanyModeInfo().SetIsTutorialCompleted(true);
+        auto& launch = Menu::Settings::GameLoadParams::Settings();
+        launch.SetGameMode(::Game::Params::GameMode::Company);
+        ASSERT_EQ(launch.GetStoryMode().GetCompanyMode(), ::Game::Params::CompanyMode::Base);
+        ASSERT_EQ(launch.GetStoryMode().LevelNum(), 1);
+        launch.airplane = ::Game::Airplane::Params::AirplaneType::BF109;
+        std::string error;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game", &error)) << error;
+        pilot = std::make_unique<flight_test::TestPilot>(*runtime);
+        for (int i = 0; i < 50 && !Hub::IsLoaded(); ++i) pilot->Frame();
+        ASSERT_TRUE(Hub::IsLoaded());
+        auto* panel = engine::GameObject::Find("/Canvas/EndPanel");
+        ASSERT_NE(panel, nullptr);
+        endPanel = panel->GetComponent<Game::Scenario::EndPanelStandIn>();
+        ASSERT_NE(endPanel, nullptr);
+    }
+    static int StoredCheckpoint() {
+        return StoredDocument("GameSettings")["gameModeInfos"]["companyModeInfo"].value("checkpointNumber", -1);
+    }
+
+    std::unique_ptr<flight_test::TestPilot> pilot;
+    Game::Scenario::EndPanelStandIn* endPanel = nullptr;
+};
+
+TEST_F(GameSceneFlightTest, TakesOffLandsAtTheNextAirdromeAndTheEndsActionsSaveTheCheckpoint) {
+    ASSERT_NO_FATAL_FAILURE(StartCompanyFlight());
+    EXPECT_EQ(StoredCheckpoint(), 1);
+    const float restY = pilot->Position().y, restPitch = pilot->Pitch();
+
+    ASSERT_TRUE(pilot->TakeOffRun());
+    ASSERT_TRUE(
+        pilot->FlyUntil([this] { pilot->HoldHeight(40.0f); }, [this] { return pilot->Position().x > 5450.0f; }, 400.0f))
+        << "at " << pilot->Position().x;
+    ASSERT_TRUE(pilot->Land(restY, restPitch)) << "at " << pilot->Position().x;
+    auto* target = Game::Levels::LevelLoadController::Instance()->ControlPoints()[1];
+    ASSERT_EQ(target->PointNum(), 2);
+    EXPECT_TRUE(target->AlreadyEntered());
+    EXPECT_EQ(endPanel->EndsSeen(), 0u) << "the flight ends only once it stands";
+    const float period = Game::Modes::GameOverChecker::kCheckPeriod;
+    ASSERT_TRUE(pilot->FlyUntil([this] { pilot->Frame(); }, [this] { return endPanel->EndsSeen() > 0; },
+                                2.0f * period));
+
+    EXPECT_EQ(endPanel->EndsSeen(), 1u);
+    EXPECT_EQ(endPanel->LastType(), std::optional(Game::Modes::GameEndType::Company));
+    EXPECT_TRUE(endPanel->LastSuccess());
+    EXPECT_EQ(Menu::Settings::GameSettings::CompanyModeInfo().CheckpointNumber(), 2);
+    EXPECT_EQ(StoredCheckpoint(), 2) << "written at once, not left queued";
+    EXPECT_EQ(Menu::Settings::GameLoadParams::Settings().GetStoryMode().LevelNum(), 2);
+    pilot->FlyUntil([this] { pilot->Frame(); }, [] { return false; }, 3.0f);
+    EXPECT_EQ(endPanel->EndsSeen(), 1u) << "one end per flight";
+    EXPECT_EQ(log->Count(engine::LogType::Error), 0u) << testing::PrintToString(log->Texts(engine::LogType::Error));
+    EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(GameSceneFlightTest, ACrashEndsTheFlightTwoSecondsLaterWithOneDeath) {
+    ASSERT_NO_FATAL_FAILURE(StartCompanyFlight());
+    auto* hub = Hub::Instance();
+    ASSERT_NE(hub, nullptr);
+    // Standing on its start airdrome, fuelled and whole, it goes on.
+    Advance(3.0f);
+    EXPECT_FALSE(Game::Modes::GameOverChecker::GameIsOver());
+    const int deaths = Statistics().DeathsCount();
+    hub->SetUpTransform({hub->Transform().position().x, -40.0f}, 0.0f);
+    for (int i = 0; i < 60 && !Game::Modes::GameOverChecker::GameIsOver(); ++i) Step();
+    ASSERT_TRUE(Game::Modes::GameOverChecker::GameIsOver()) << "the next check decides";
+    Advance(1.9f);
+    EXPECT_EQ(endPanel->EndsSeen(), 0u);
+    Advance(0.2f);
+    ASSERT_EQ(endPanel->EndsSeen(), 1u);
+    EXPECT_EQ(endPanel->LastType(), std::optional(Game::Modes::GameEndType::Company));
+    EXPECT_FALSE(endPanel->LastSuccess());
+    EXPECT_EQ(Statistics().DeathsCount(), deaths + 1);
+    EXPECT_EQ(Menu::Settings::GameSettings::CompanyModeInfo().CheckpointNumber(), 1);
+    Advance(3.0f);
+    EXPECT_EQ(endPanel->EndsSeen(), 1u);
+    EXPECT_EQ(Statistics().DeathsCount(), deaths + 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "aircraft/armor/SimpleArmorController.h"
@@ -25,6 +26,7 @@
 #include "gameplay/modes/AirFightController.h"
 #include "gameplay/modes/GameEnd.h"
 #include "gameplay/modes/GameOverChecker.h"
+#include "gameplay/scenario/EndPanelStandIn.h"
 #include "tests/gameplay/modes/GameSceneFixture.h"
 
 namespace modes_test {
@@ -74,6 +76,8 @@ TEST_F(AirFightFlightTest, KillsExtendTheClockAndItsEndLosesTheFlightWithTheReco
     EXPECT_TRUE(info.IsTutorialCompleted());
     EXPECT_FALSE(mode->tutorialPanel->activeSelf());
     const float started = pilot->Time();
+    const float startX = pilot->Position().x;
+    const float distanceBefore = Settings::MainSettingsManager::GameSettings().statistics.TotalDistance();
 
     std::size_t mostAlive = 0;
     const auto watch = [&] { mostAlive = std::max(mostAlive, LiveTargets().size()); };
@@ -129,12 +133,13 @@ TEST_F(AirFightFlightTest, KillsExtendTheClockAndItsEndLosesTheFlightWithTheReco
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(std::any_cast<Game::Modes::GameEndType>(ends[0][0]), Game::Modes::GameEndType::AirFight);
     EXPECT_FALSE(std::any_cast<bool>(ends[0][1]));
-    const float distanceBefore = Settings::MainSettingsManager::GameSettings().statistics.TotalDistance();
-    auto save = Game::Modes::GameEndActionAt(ends[0], 2);
-    ASSERT_TRUE(save);
-    save();
+    // The end panel's place ran the record saver before the panel would open.
+    auto* panel = runtime->FindObjectOfType<Game::Scenario::EndPanelStandIn>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->LastType(), std::optional<Game::Modes::GameEndType>(Game::Modes::GameEndType::AirFight));
     EXPECT_EQ(info.Record(), 2);
-    EXPECT_GT(Settings::MainSettingsManager::GameSettings().statistics.TotalDistance(), distanceBefore);
+    const float flownKm = Settings::MainSettingsManager::GameSettings().statistics.TotalDistance() - distanceBefore;
+    EXPECT_NEAR(flownKm, (pilot->Position().x - startX) / 1100.0f, 0.1f);
     Core::EventManager::RemoveHandler(Core::EventType::GameEnd, Core::EventHandler::Keyed(this, {}));
 }
 

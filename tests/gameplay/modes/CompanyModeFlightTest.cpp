@@ -1,6 +1,6 @@
 // Company level 1 on the real game scene, flown by the test pilot from take-off at checkpoint 1 to the next
 // airdrome: the level bar follows the airplane, the enemy spawner sends enemies that warn the player, and the
-// landing's end actions store the level's progress record and the distance.
+// landing's end actions, run where the end panel opens, store the level's progress record and the distance.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -16,6 +16,7 @@
 #include "gameplay/modes/EnemyPlaneSpawner.h"
 #include "gameplay/modes/GameEnd.h"
 #include "gameplay/modes/LevelDuration.h"
+#include "gameplay/scenario/EndPanelStandIn.h"
 #include "tests/gameplay/modes/GameSceneFixture.h"
 
 namespace modes_test {
@@ -86,8 +87,10 @@ TEST_F(CompanyModeFlightTest, LevelOneFromTakeOffToTheNextAirdromeFollowsTheBarM
     const float progress = bar->LevelPercentDistance();
     EXPECT_GT(progress, 0.3f);
     EXPECT_LT(progress, 0.4f);
-    for (std::size_t slot = 2; slot < ends[0].size(); ++slot)
-        if (auto action = Game::Modes::GameEndActionAt(ends[0], slot)) action();
+    // The end panel's place runs the end's actions as the panel opens.
+    auto* panel = runtime->FindObjectOfType<Game::Scenario::EndPanelStandIn>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->EndsSeen(), 1u);
 
     auto& company = Menu::Settings::GameSettings::CompanyModeInfo();
     EXPECT_FLOAT_EQ(company.GetLevelRecord(0), progress);

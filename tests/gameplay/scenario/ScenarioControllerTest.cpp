@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -210,7 +213,10 @@ TEST_F(ScenarioControllerTest, ServicesAlreadyUpAreNotStartedAgain) {
 }  // namespace
 
 #include "aircraft/armor/ArmorSources.h"
+#include "aircraft/armor/EnemyArmorController.h"
 #include "aircraft/components/UpgradeSources.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/InGameTimeController.h"
@@ -283,12 +289,29 @@ TEST_F(GameSceneStartTest, EachModesContainerIsObtainedSwitchedOnAndStartsItsLis
         Advance(5.1f);
         EXPECT_EQ(Statistics().InGameTimeCount(), playTime + 5);
 
+        // A ground target of the levels, destroyed by damage, counts through its own armor: the pop-up total shows
+        // its score alone (the one before has cleared) and the end total weighs both kills of the kind.
+        auto* radar = engine::Instantiate(engine::Resources::Load("Targets/Radar"), {600.0f, 5.0f, 0.0f},
+                                          glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        ASSERT_NE(radar, nullptr);
+        Step();
+        auto* armor = radar->GetComponent<Game::Fight::Armor::EnemyArmorController>();
+        ASSERT_NE(armor, nullptr);
+        armor->DecreaseHp(1000);
+        Advance(0.1f);
+        EXPECT_TRUE(armor->IsDestroyed());
+        auto* scores = Game::Scenario::DestroyScoreManager::Instance();
+        EXPECT_EQ(scores->LastScoreShown(), 120);
+        std::map<::Game::Params::EnemyTags, int> counts;
+        EXPECT_EQ(scores->GetDestroyScores(counts), (3 + 120) * 2);
+        EXPECT_EQ(counts[::Game::Params::EnemyTags::Device], 2);
+
         auto* hub = Game::Scenario::SceneController::Instance();
         ASSERT_NE(hub, nullptr);
         EXPECT_EQ(dynamic_cast<Game::Scenario::SpecificModeSceneController*>(hub) != nullptr, c.specificHub);
         EXPECT_FLOAT_EQ(Game::Airplane::Upgrades::UpgradeSources::SceneHubFuelVolume(), c.fuelVolume);
         EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
-        EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+        EXPECT_EQ(log->Count(engine::LogType::Error), 0u) << testing::PrintToString(log->Texts(engine::LogType::Error));
     }
 }
 
@@ -306,98 +329,156 @@ TEST_F(GameSceneStartTest, EachModesContainerIsObtainedSwitchedOnAndStartsItsLis
 
 namespace {
 
-TEST_F(GameSceneStartTest, ACompanyFlightAtCheckpointOneStartsInOrder) {
-    using Game::Airplane::Controls::Controllers::MainAirplaneControlHelper;
-    using Game::ControlPoints::ControlPointAggregator;
-    using Game::Levels::AirplaneLoadController;
-    using Game::Levels::LevelLoadController;
-    const auto assets = std::filesystem::path(WINGLINE_SOURCE_DIR) / "assets";
-    engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
+/// The steps of a game scene's start-up, each noted once, in the order they were seen. The hub's release and its
+/// loaded signal are heard as they happen (they come in one call); the rest is read after each frame.
+class StartUpTimeline {
+public:
+    explicit StartUpTimeline(std::vector<std::string> containers) : containers_(std::move(containers)) {}
 
-    auto* holder = Make("LaunchFromMenu");
-    params = holder->AddComponent<Menu::Settings::GameLoadParams>();
-    runtime->DontDestroyOnLoad(*holder);
-    Launch(GameMode::Company, CompanyMode::Base, 1);
-    Menu::Settings::GameLoadParams::Settings().airplane = ::Game::Airplane::Params::AirplaneType::BF109;
-    std::string error;
-    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game", &error)) << error;
-
-    // Each step of the start-up, with the first frame it was seen in.
-    std::vector<std::pair<std::string, int>> seen;
-    auto note = [&](const std::string& step, bool happened, int frame) {
-        const bool known = std::any_of(seen.begin(), seen.end(), [&](const auto& s) { return s.first == step; });
-        if (happened && !known) seen.emplace_back(step, frame);
-    };
-    for (int frame = 0; frame < 60; ++frame) {
-        auto* root = ScenarioRoot();
-        auto* company = root ? root->transform().Find("Company") : nullptr;
-        note("container obtained", company != nullptr, frame);
-        note("container on", company && company->gameObject().activeSelf(), frame);
-        auto* level = LevelLoadController::Instance();
-        note("level chosen", level && level->LevelObject() != nullptr, frame);
-        note("points registered",
-             !ControlPointAggregator::GetControlPoints<Game::ControlPoints::ControlPoint>().empty(), frame);
-        note("initial point", level && level->InitialCheckPoint() != nullptr, frame);
-        auto* loader = AirplaneLoadController::Instance();
-        note("airplane and damage model created",
-             loader && loader->LoadedAirplane() != nullptr && loader->LoadedDamageModel() != nullptr, frame);
-        auto* hub = MainAirplaneControlHelper::Instance();
-        note("loaded", MainAirplaneControlHelper::IsLoaded(), frame);
-        auto* checker = hub ? hub->GetComponent<Game::Modes::GameOverChecker>() : nullptr;
-        note("waiting routines resumed", checker && checker->IsInvoking("AutoCheck"), frame);
-        if (checker && checker->IsInvoking("AutoCheck")) break;
-        Step();
-    }
-    std::vector<std::string> order;
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-        order.push_back(seen[i].first);
-        if (i) {
-            EXPECT_LE(seen[i - 1].second, seen[i].second) << seen[i].first;
+    /// Reads the scene after a frame; true once the waiting routines resumed.
+    bool Read() {
+        using Game::Airplane::Controls::Controllers::MainAirplaneControlHelper;
+        auto* root = engine::GameObject::Find("ScenarioController");
+        bool obtained = root != nullptr, on = root != nullptr;
+        for (const auto& name : containers_) {
+            auto* container = root ? root->transform().Find(name) : nullptr;
+            obtained = obtained && container;
+            on = on && container && container->gameObject().activeSelf();
         }
+        Note("containers obtained", obtained);
+        Note("containers on", on);
+        auto* level = Game::Levels::LevelLoadController::Instance();
+        Note("level chosen", level && level->LevelObject() != nullptr);
+        Note("points registered",
+             !Game::ControlPoints::ControlPointAggregator::GetControlPoints<Game::ControlPoints::ControlPoint>().empty());
+        Note("initial point", level && level->InitialCheckPoint() != nullptr);
+        auto* loader = Game::Levels::AirplaneLoadController::Instance();
+        auto* airplane = loader ? loader->LoadedAirplane() : nullptr;
+        Note("airplane and damage model created", airplane && loader->LoadedDamageModel() != nullptr);
+        auto* hub = airplane ? airplane->GetComponent<MainAirplaneControlHelper>() : nullptr;
+        if (hub && !listening_.Get()) {
+            listening_ = engine::Ref<MainAirplaneControlHelper>(hub);
+            auto heard = heard_;
+            hub->onAirplanePaused.Connect([heard](bool paused) {
+                if (!paused) heard->push_back("released");
+            });
+            hub->onAirplaneLoaded.Connect([heard] { heard->push_back("loaded"); });
+        }
+        for (const auto& step : *heard_) Note(step, true);
+        auto* checker = hub ? hub->GetComponent<Game::Modes::GameOverChecker>() : nullptr;
+        const bool resumed = MainAirplaneControlHelper::IsLoaded() && checker && checker->IsInvoking("AutoCheck");
+        Note("waiting routines resumed", resumed);
+        return resumed;
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"container obtained", "container on", "level chosen",
-                                               "points registered", "initial point",
-                                               "airplane and damage model created", "loaded",
-                                               "waiting routines resumed"}));
+    const std::vector<std::string>& Order() const { return order_; }
 
-    auto* level = LevelLoadController::Instance();
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->LvlNumber(), 1);
-    ASSERT_NE(level->InitialCheckPoint(), nullptr);
-    EXPECT_EQ(level->InitialCheckPoint()->PointNum(), 1);
-    auto* hub = MainAirplaneControlHelper::Instance();
-    ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(hub->gameObject().name(), "Airplane");
-    EXPECT_FALSE(hub->IsPaused()) << "released";
-    Step(10);
-    EXPECT_TRUE(level->InitialCheckPoint()->AlreadyEntered()) << "placed at its start point";
-    EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
-    EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
+private:
+    void Note(const std::string& step, bool happened) {
+        if (happened && std::find(order_.begin(), order_.end(), step) == order_.end()) order_.push_back(step);
+    }
 
-    // The game-over check on this airplane (the airplane templates do not carry it yet): standing on its start
-    // airdrome, fuelled and whole, it goes on; sunk below the lose height it is lost, and the end comes 2 s later
-    // with one death.
-    std::vector<Core::EventArgs> ends;
-    Core::EventManager::AddHandler(Core::EventType::GameEnd,
-                                   Core::EventHandler::Keyed(&ends, [&](const Core::EventArgs& args) {
-                                       ends.push_back(args);
-                                   }));
-    hub->gameObject().AddComponent<Game::Modes::GameOverChecker>();
-    Advance(3.0f);
-    EXPECT_FALSE(Game::Modes::GameOverChecker::GameIsOver());
-    const int deaths = Statistics().DeathsCount();
-    hub->SetUpTransform({hub->Transform().position().x, -40.0f}, 0.0f);
-    for (int i = 0; i < 60 && !Game::Modes::GameOverChecker::GameIsOver(); ++i) Step();
-    ASSERT_TRUE(Game::Modes::GameOverChecker::GameIsOver()) << "the next check decides";
-    EXPECT_TRUE(Game::Scenario::SceneController::GameSuccessfulOrFailed());
-    Advance(1.9f);
-    EXPECT_TRUE(ends.empty());
-    Advance(0.2f);
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(std::any_cast<Game::Modes::GameEndType>(ends[0][0]), Game::Modes::GameEndType::Company);
-    EXPECT_FALSE(std::any_cast<bool>(ends[0][1]));
-    EXPECT_EQ(Statistics().DeathsCount(), deaths + 1);
-    Core::EventManager::RemoveHandler(Core::EventType::GameEnd, Core::EventHandler::Keyed(&ends, {}));
+    std::vector<std::string> containers_;
+    std::vector<std::string> order_;
+    std::shared_ptr<std::vector<std::string>> heard_ = std::make_shared<std::vector<std::string>>();
+    engine::Ref<Game::Airplane::Controls::Controllers::MainAirplaneControlHelper> listening_;
+};
+
+TEST_F(GameSceneStartTest, EachModesFlightStartsInOrder) {
+    using Game::Airplane::Controls::Controllers::MainAirplaneControlHelper;
+    using Game::Levels::LevelLoadController;
+    struct Case {
+        GameMode mode;
+        CompanyMode company;
+        std::optional<CompanyTutorialType> variant;
+        int checkpoint;
+        std::vector<std::string> containers;
+    };
+    const std::vector<Case> cases = {
+        {GameMode::Company, CompanyMode::Base, std::nullopt, 1, {"Company"}},
+        {GameMode::Company, CompanyMode::Tutorial, CompanyTutorialType::TutorialA, -1, {"Company", "TutorialA"}},
+        {GameMode::Company, CompanyMode::Tutorial, CompanyTutorialType::TutorialB, -4, {"Company", "TutorialB"}},
+        {GameMode::Airfight, CompanyMode::Null, std::nullopt, -4, {"Airfight"}},
+        {GameMode::Free, CompanyMode::Null, std::nullopt, -4, {"Free"}},
+        {GameMode::Constructor, CompanyMode::Null, std::nullopt, -4, {"Constructor"}},
+        {GameMode::PilotSchool, CompanyMode::Null, std::nullopt, -4, {"PilotSchool"}},
+        {GameMode::AntiAirCraft, CompanyMode::Null, std::nullopt, -4, {"AntiAirCraft"}},
+    };
+    const std::vector<std::string> expected = {"containers obtained",
+                                               "containers on",
+                                               "level chosen",
+                                               "points registered",
+                                               "initial point",
+                                               "airplane and damage model created",
+                                               "released",
+                                               "loaded",
+                                               "waiting routines resumed"};
+    const auto assets = std::filesystem::path(WINGLINE_SOURCE_DIR) / "assets";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Settings::EnumName(c.mode) + "/" + Settings::EnumName(c.company));
+        TearDown();
+        SetUp();
+        engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
+        if (c.variant) {
+            runtime->DontDestroyOnLoad(MakeLoadedManager()->gameObject());
+            SaveTutorialVariant(*c.variant);
+        }
+        auto* holder = Make("LaunchFromMenu");
+        params = holder->AddComponent<Menu::Settings::GameLoadParams>();
+        runtime->DontDestroyOnLoad(*holder);
+        Launch(c.mode, c.company, c.checkpoint);
+        Menu::Settings::GameLoadParams::Settings().airplane = ::Game::Airplane::Params::AirplaneType::BF109;
+        std::string error;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game", &error)) << error;
+
+        StartUpTimeline timeline(c.containers);
+        for (int frame = 0; frame < 60 && !timeline.Read(); ++frame) Step();
+        EXPECT_EQ(timeline.Order(), expected);
+
+        auto* level = LevelLoadController::Instance();
+        ASSERT_NE(level, nullptr);
+        ASSERT_NE(level->InitialCheckPoint(), nullptr);
+        EXPECT_EQ(level->InitialCheckPoint()->PointNum(), c.checkpoint);
+        auto* hub = MainAirplaneControlHelper::Instance();
+        ASSERT_NE(hub, nullptr);
+        EXPECT_EQ(hub->gameObject().name(), "Airplane");
+        EXPECT_FALSE(hub->IsPaused());
+        Step(10);
+        EXPECT_TRUE(level->InitialCheckPoint()->AlreadyEntered()) << "placed at its start point";
+        EXPECT_EQ(log->Count(engine::LogType::Error), 0u) << testing::PrintToString(log->Texts(engine::LogType::Error));
+        EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScenarioControllerTest, ALaunchChoiceIsMadeOnceWithTheRecordsLoadedAndBeforeTheContainers) {
+    manager = MakeManager();
+    params = Make("GameLoadParams")->AddComponent<Menu::Settings::GameLoadParams>();
+    Launch(GameMode::Company, CompanyMode::Base);
+    int choices = 0;
+    ScenarioController::SetLaunchChoice([&] {
+        EXPECT_TRUE(Settings::MainSettingsManager::IsInitialized());
+        ++choices;
+        Launch(GameMode::Free);
+    });
+    MakeController();
+    auto* free = MakeContainer("Free");
+    root->SetActive(true);
+    Step();
+    EXPECT_EQ(choices, 1);
+    EXPECT_TRUE(free->activeSelf());
+    EXPECT_EQ(ChildNames(), std::vector<std::string>{"Free"}) << "no company container";
+
+    // The next game scene (a restart) keeps the launch this one left: the choice is used up.
+    auto* next = Make("Next");
+    next->SetActive(false);
+    next->AddComponent<ScenarioController>();
+    Make("Free", next)->SetActive(false);
+    next->SetActive(true);
+    Step();
+    EXPECT_EQ(choices, 1);
 }
 
 }  // namespace
