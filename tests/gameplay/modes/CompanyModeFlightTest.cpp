@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/core/EventManager.h"
 #include "foundation/launch/GameSettings.h"
 #include "foundation/settings/CompanyModeInfo.h"
+#include "gameplay/display/AirdromePointerController.h"
 #include "gameplay/modes/EnemyPlaneSpawner.h"
 #include "gameplay/modes/GameEnd.h"
 #include "gameplay/modes/LevelDuration.h"
@@ -60,6 +62,14 @@ TEST_F(CompanyModeFlightTest, LevelOneFromTakeOffToTheNextAirdromeFollowsTheBarM
                         .GetComponent<Game::Modes::EnemyPlaneSpawner>();
     ASSERT_NE(spawner, nullptr);
     EXPECT_TRUE(spawner->SpawnEnabled());
+
+    // The airdrome arrow rides on the airplane and aims at the next airdrome flag ahead of it.
+    auto* hub = Game::Airplane::Controls::Controllers::MainAirplaneControlHelper::Instance();
+    const auto arrows = hub->gameObject().GetComponentsInChildren<Game::Display::AirdromePointerController>(true);
+    ASSERT_EQ(arrows.size(), 1u);
+    ASSERT_NE(arrows[0]->Target(), nullptr);
+    EXPECT_EQ(arrows[0]->Target()->gameObject().name(), "Flag");
+    EXPECT_GT(arrows[0]->Target()->position().x, pilot->Position().x);
 
     const float restY = pilot->Position().y, restPitch = pilot->Pitch();
     const float distanceBefore = Settings::MainSettingsManager::GameSettings().statistics.TotalDistance();
