@@ -81,5 +81,5 @@ void AirFightAirplaneSpawner::InstantiateAirplane() {
 
 }  // namespace Game::Modes
 
-WL_DEFINE_FIELDS(Game::Modes::AirFightAirplaneSpawner, Game::Modes::AirplaneSpawner, maxAirplaneCount,
-                 minSpawnDeltaX, maxSpawnDeltaX, airplanePointerPrefab)
+WL_DEFINE_FIELDS(Game::Modes::AirFightAirplaneSpawner, Game::Modes::AirplaneSpawner, maxAirplaneCount, minSpawnDeltaX,
+                 maxSpawnDeltaX, airplanePointerPrefab)

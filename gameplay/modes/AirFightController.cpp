@@ -44,7 +44,8 @@ void AirFightController::Awake() {
 std::string AirFightController::ClockText(std::int64_t seconds) {
     if (seconds < 0) seconds = 0;
     char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>((seconds / 60) % 60), static_cast<int>(seconds % 60));
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>((seconds / 60) % 60),
+                  static_cast<int>(seconds % 60));
     return text;
 }
 

@@ -24,8 +24,8 @@ engine::Routine CompanyModeController::AttachArrow() {
     if (!arrowTemplate) co_return;  // the load logs a missing template
     const auto* body = hub->RigidBody();
     const glm::vec2 at = body ? body->position() : glm::vec2(hub->Transform().position());
-    engine::GameObject* arrow = engine::Instantiate(arrowTemplate, glm::vec3(at, 0.0f),
-                                                    glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &hub->gameObject());
+    engine::GameObject* arrow =
+        engine::Instantiate(arrowTemplate, glm::vec3(at, 0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &hub->gameObject());
     auto* pointer = arrow->GetComponentInChildren<Display::AirdromePointerController>(true);
     if (!pointer) {
         engine::Log::Error("Company mode " + Path() + ": " + airdromePointerPrefab._Object().path() +

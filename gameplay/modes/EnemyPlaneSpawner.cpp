@@ -94,8 +94,7 @@ bool EnemyPlaneSpawner::Spawn() {
     auto* hub = MainAirplaneControlHelper::Instance();
     if (!hub || !_enemyCachedAirplane) return false;
     const glm::vec3 player = hub->Transform().position();
-    const glm::vec3 at{player.x + spawnDeltaX, player.y + engine::Random::Range(spawnMinDeltaY, spawnMaxDeltaY),
-                       0.0f};
+    const glm::vec3 at{player.x + spawnDeltaX, player.y + engine::Random::Range(spawnMinDeltaY, spawnMaxDeltaY), 0.0f};
     engine::GameObject* enemy = engine::Instantiate(_enemyCachedAirplane, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     auto* controller = enemy->GetComponentInChildren<EnemyAirplaneController>(true);
     if (!controller) {

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/base/Signal.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/base/Signal.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Template.h"
 #include "foundation/common/PrefabInfo.h"

@@ -75,11 +75,14 @@ float LevelDuration::AerodromesInfo::GetDistanceBetween(int i, int j) const {
 
 Settings::Game::Models::BaseCompanyModeInfo& LevelDuration::BaseCompanyModeInfo() {
     switch (Menu::Settings::GameLoadParams::Settings().GetStoryMode().GetCompanyMode()) {
-        case CompanyMode::Hardmode: return Menu::Settings::GameSettings::HardCompanyModeInfo();
+        case CompanyMode::Hardmode:
+            return Menu::Settings::GameSettings::HardCompanyModeInfo();
         case CompanyMode::Tutorial:
         case CompanyMode::Base:
-        case CompanyMode::LevelSelection: return Menu::Settings::GameSettings::CompanyModeInfo();
-        case CompanyMode::Null: break;
+        case CompanyMode::LevelSelection:
+            return Menu::Settings::GameSettings::CompanyModeInfo();
+        case CompanyMode::Null:
+            break;
     }
     throw std::runtime_error("Story mode was not set!");
 }
@@ -124,15 +127,15 @@ const LevelDuration::AerodromesInfo& LevelDuration::LevelData() const {
 void LevelDuration::SetUpObjects() {
     if (auto* container = objectsContainer.Get()) container->SetActive(true);
     const AerodromesInfo& level = LevelData();
-    _startAerodromePosition = X(level.checkPoints.empty() ? engine::Ref<engine::Transform>{} : level.checkPoints.front(),
-                                "start airdrome");
+    const auto* start = level.StartAerodrome();
+    if (!start) throw std::runtime_error("Level bar " + Path() + " has no start airdrome (checkPoints)");
+    _startAerodromePosition = start->position().x;
     _levelDurationValue = level.Duration();
     if (_levelDurationValue == 0.0f) return;
 
-    const auto barX = [this](float x) {
-        return FlagsInfo::BarX((x - _startAerodromePosition) / _levelDurationValue);
-    };
-    if (level.repair.Get()) Place(flagInfo.repairFlag, barX(X(level.repair, "repair airdrome")), FlagsInfo::VERTICAL_SHIFT);
+    const auto barX = [this](float x) { return FlagsInfo::BarX((x - _startAerodromePosition) / _levelDurationValue); };
+    if (level.repair.Get())
+        Place(flagInfo.repairFlag, barX(X(level.repair, "repair airdrome")), FlagsInfo::VERTICAL_SHIFT);
     const auto middle = level.MiddlePoints();
     for (std::size_t k = 0; k < flagInfo.middleFlags.size(); ++k) {
         const bool used = k < middle.size() && middle[k];
@@ -144,7 +147,8 @@ void LevelDuration::SetUpObjects() {
     const bool hasRecord = number != 0 && record.AnyRecord(number - 1);
     Show(flagInfo.recordFlag, hasRecord);
     if (hasRecord)
-        Place(flagInfo.recordFlag, FlagsInfo::BarX(record.GetLevelRecord(number - 1)), FlagsInfo::VERTICAL_RECORD_SHIFT);
+        Place(flagInfo.recordFlag, FlagsInfo::BarX(record.GetLevelRecord(number - 1)),
+              FlagsInfo::VERTICAL_RECORD_SHIFT);
 }
 
 engine::Routine LevelDuration::FollowAirplane() {

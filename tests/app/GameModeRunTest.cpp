@@ -23,8 +23,8 @@ public:
         const fs::path log = dir / "game.log";
         const std::string command = std::string(WINGLINE_BINARY_DIR) + "/wingline --scene Game --airplane BF109 " +
                                     args + " --seed 3 --data-dir " + (dir / "data").string() +
-                                    " --input " WINGLINE_SOURCE_DIR "/tests/app/data/" + script + " > " +
-                                    log.string() + " 2>&1";
+                                    " --input " WINGLINE_SOURCE_DIR "/tests/app/data/" + script + " > " + log.string() +
+                                    " 2>&1";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, app_test::ReadText(log)};
     }

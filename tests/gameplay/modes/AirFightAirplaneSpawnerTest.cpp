@@ -1,5 +1,3 @@
-#include "gameplay/modes/AirFightAirplaneSpawner.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "engine/physics/Physics2DSettings.h"
 #include "engine/platform/Random.h"
 #include "gameplay/display/AirplanePointerController.h"
+#include "gameplay/modes/AirFightAirplaneSpawner.h"
 #include "gameplay/modes/AirFightController.h"
 #include "tests/gameplay/levels/LevelsFixture.h"
 
@@ -82,7 +81,9 @@ TEST_F(AirFightAirplaneSpawnerTest, TargetsComeAheadWithAnArrowEachUpToThreeWhil
     for (auto* arrow : runtime->FindObjectsOfType<AirplanePointerController>()) {
         EXPECT_EQ(&arrow->transform().parent()->gameObject(), player);
         ASSERT_NE(arrow->Body(), nullptr);
-        EXPECT_NE(arrow->Body()->gameObject().GetComponent<Game::Airplane::Controls::Controllers::SimpleAirplaneControlHelper>(),
+        EXPECT_NE(arrow->Body()
+                      ->gameObject()
+                      .GetComponent<Game::Airplane::Controls::Controllers::SimpleAirplaneControlHelper>(),
                   nullptr);
     }
 }

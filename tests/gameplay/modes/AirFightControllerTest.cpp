@@ -1,5 +1,3 @@
-#include "gameplay/modes/AirFightController.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/common/Timer.h"
 #include "foundation/settings/MainSettingsManager.h"
+#include "gameplay/modes/AirFightController.h"
 #include "gameplay/modes/GameEnd.h"
 #include "tests/gameplay/scenario/ScenarioFixture.h"
 
@@ -32,7 +31,8 @@ public:
         panel = engine::RectTransform::CreateObject("Panel", canvas);
         panel->SetActive(false);
         auto text = [&](const std::string& name) {
-            return engine::Ref<engine::Text>(engine::RectTransform::CreateObject(name, info)->AddComponent<engine::Text>());
+            return engine::Ref<engine::Text>(
+                engine::RectTransform::CreateObject(name, info)->AddComponent<engine::Text>());
         };
         auto* object = Make("Airfight");
         object->SetActive(false);

@@ -82,11 +82,20 @@ TEST_F(AirFightFlightTest, KillsExtendTheClockAndItsEndLosesTheFlightWithTheReco
     std::size_t mostAlive = 0;
     const auto watch = [&] { mostAlive = std::max(mostAlive, LiveTargets().size()); };
     ASSERT_TRUE(pilot->TakeOffRun());
-    ASSERT_TRUE(pilot->FlyUntil([&] { pilot->HoldHeight(60.0f); watch(); }, [&] { return LiveTargets().size() >= 3; },
-                                30.0f))
+    ASSERT_TRUE(pilot->FlyUntil(
+        [&] {
+            pilot->HoldHeight(60.0f);
+            watch();
+        },
+        [&] { return LiveTargets().size() >= 3; }, 30.0f))
         << "three targets within the spawn curve's first waits";
     // At the cap the routine goes on but creates nothing.
-    ASSERT_TRUE(pilot->FlyUntil([&] { pilot->HoldHeight(60.0f); watch(); }, [] { return false; }, 12.0f) == false);
+    ASSERT_TRUE(pilot->FlyUntil(
+                    [&] {
+                        pilot->HoldHeight(60.0f);
+                        watch();
+                    },
+                    [] { return false; }, 12.0f) == false);
     EXPECT_EQ(mostAlive, 3u);
     EXPECT_EQ(spawner->SpawnedCount(), 3);
     EXPECT_EQ(runtime->FindObjectsOfType<Game::Display::AirplanePointerController>().size(), 3u) << "one arrow each";

@@ -83,8 +83,12 @@ TEST_F(CompanyModeFlightTest, LevelOneFromTakeOffToTheNextAirdromeFollowsTheBarM
         worstBarError = std::max(worstBarError, std::abs(shown - LevelDuration::FlagsInfo::BarX(share)));
     };
     ASSERT_TRUE(pilot->TakeOffRun());
-    ASSERT_TRUE(pilot->FlyUntil([&] { pilot->HoldHeight(40.0f); watch(); },
-                                [this] { return pilot->Position().x > 5450.0f; }, 400.0f))
+    ASSERT_TRUE(pilot->FlyUntil(
+        [&] {
+            pilot->HoldHeight(40.0f);
+            watch();
+        },
+        [this] { return pilot->Position().x > 5450.0f; }, 400.0f))
         << "at " << pilot->Position().x;
     EXPECT_GT(spawner->SpawnedCount(), 0) << "enemies came during the leg";
     EXPECT_TRUE(warned) << "an enemy coming close raised the warning";

@@ -1,5 +1,3 @@
-#include "gameplay/modes/EnemyPlaneSpawner.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "engine/platform/Random.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "foundation/settings/SplitTestInfo.h"
+#include "gameplay/modes/EnemyPlaneSpawner.h"
 #include "tests/gameplay/levels/LevelsFixture.h"
 
 namespace modes_test {
@@ -121,7 +120,8 @@ TEST_F(EnemyPlaneSpawnerTest, TheCountCapsTheEnemiesAndDisablingEndsAnUnlimitedS
     };
     for (const Case c : {Case{0, 0u}, Case{2, 2u}, Case{-1, 10u}}) {
         SCOPED_TRACE(c.maxCount);
-        for (auto* enemy : runtime->FindObjectsOfType<EnemyAirplaneController>()) runtime->DestroyImmediate(&enemy->gameObject());
+        for (auto* enemy : runtime->FindObjectsOfType<EnemyAirplaneController>())
+            runtime->DestroyImmediate(&enemy->gameObject());
         auto* spawner = MakeSpawner(c.maxCount);
         Advance(20.1f);
         EXPECT_EQ(Enemies(), c.after20s);

@@ -1,5 +1,3 @@
-#include "gameplay/modes/LevelDuration.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,6 +5,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "foundation/settings/MainSettingsManager.h"
+#include "gameplay/modes/LevelDuration.h"
 #include "gameplay/scenario/DistanceController.h"
 #include "tests/gameplay/levels/LevelsFixture.h"
 
@@ -39,7 +38,8 @@ public:
         container = engine::RectTransform::CreateObject("Bar", canvas);
         container->SetActive(false);
         auto flag = [&](const std::string& name) {
-            return engine::Ref<engine::RectTransform>(engine::RectTransform::Of(*engine::RectTransform::CreateObject(name, container)));
+            return engine::Ref<engine::RectTransform>(
+                engine::RectTransform::Of(*engine::RectTransform::CreateObject(name, container)));
         };
         bar = Make("LevelDuration")->AddComponent<LevelDuration>();
         bar->objectsContainer = engine::Ref<engine::GameObject>(container);
@@ -54,7 +54,8 @@ public:
     /// `count` airdromes 600 apart from `startX`, the repair airdrome 900 after the start.
     LevelDuration::AerodromesInfo Airdromes(float startX, int count, const std::string& prefix) {
         LevelDuration::AerodromesInfo info;
-        for (int i = 0; i < count; ++i) info.checkPoints.push_back(At(prefix + "Airdrome" + std::to_string(i), startX + 600.0f * i));
+        for (int i = 0; i < count; ++i)
+            info.checkPoints.push_back(At(prefix + "Airdrome" + std::to_string(i), startX + 600.0f * i));
         info.repair = At(prefix + "Repair", startX + 900.0f);
         return info;
     }
