@@ -153,6 +153,21 @@ TEST_F(EnemyPlaneSpawnerTest, WhileThePlayerIsPausedTheTimerRunsButNoEnemyComesO
     EXPECT_EQ(spawner->SpawnedCount(), 1);
 }
 
+TEST_F(EnemyPlaneSpawnerTest, WithoutAPlayerAirplaneASpawnIsSkippedAndNotCounted) {
+    SetSplit(true);
+    LaunchCompany(CompanyMode::Base, 1);
+    LoadAirplane();
+    auto* spawner = MakeSpawner(-1);
+    Advance(2.1f);
+    ASSERT_EQ(spawner->SpawnedCount(), 1);
+    runtime->DestroyImmediate(player);
+    Advance(4.0f);
+    EXPECT_EQ(spawner->SpawnedCount(), 1);
+    EXPECT_EQ(Enemies(), 1u);
+    EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+    EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
+}
+
 TEST_F(EnemyPlaneSpawnerTest, TheWarningLastsItsDurationFromTheLatestSignal) {
     SetSplit(false);
     LaunchCompany(CompanyMode::Base, 1);
