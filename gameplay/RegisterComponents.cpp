@@ -48,6 +48,10 @@
 #include "gameplay/levels/LevelLoadController.h"
 #include "gameplay/levels/RunTimeActivator.h"
 #include "gameplay/levels/RuntimeLoadController.h"
+#include "gameplay/modes/AirFightAirplaneSpawner.h"
+#include "gameplay/modes/AirFightController.h"
+#include "gameplay/modes/CompanyModeController.h"
+#include "gameplay/modes/EnemyPlaneSpawner.h"
 #include "gameplay/modes/GameOverChecker.h"
 #include "gameplay/modes/constructor/ConstructorModeController.h"
 #include "gameplay/modes/free/FreeModeController.h"
@@ -66,6 +70,7 @@
 #include "gameplay/modes/AirplaneIntersectTrigger.h"
 #include "gameplay/modes/FireEnableController.h"
 #include "gameplay/modes/MoveAimSlow.h"
+#include "gameplay/modes/LevelDuration.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
 #include "gameplay/scenario/DistanceController.h"
 #include "gameplay/scenario/FX_Manager.h"
@@ -139,6 +144,9 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Game::Modes::AirplaneIntersectTrigger, Game::Modes::FireEnableController,
                                    Game::Modes::AimPointer, Game::Modes::MoveAimSlow,
                                    Game::Modes::AirDefenceEndPanelStandIn>();
+    engine::RegisterComponentTypes<Game::Modes::LevelDuration, Game::Modes::EnemyPlaneSpawner>();
+    engine::RegisterComponentTypes<Game::Modes::CompanyModeController>();
+    engine::RegisterComponentTypes<Game::Modes::AirFightController, Game::Modes::AirFightAirplaneSpawner>();
 }
 
 }  // namespace gameplay

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/platform/Log.h"
 #include "engine/scene/FieldCodec.h"
 #include "foundation/launch/GameLoadParams.h"
 #include "foundation/launch/SceneLoader.h"
@@ -48,6 +49,8 @@ MenuLoadPoint PanelsControl::ReturnPoint(GameMode mode, GameEndType type, bool s
 void PanelsControl::EndPanelActivate(const Core::EventArgs& args) {
     const GameEndType type = TypeOf(args);
     const bool success = args.size() > 1 && std::any_cast<bool>(&args[1]) && std::any_cast<bool>(args[1]);
+    // A headless run (an input script, a soak) reads how the flight ended from the log.
+    engine::Log::Info("End of the flight: " + Settings::EnumName(type) + (success ? ", success" : ", failure"));
     Menu::Settings::MenuLoadParams::SetLoadPoint(
         ReturnPoint(Menu::Settings::GameLoadParams::Settings().GetGameMode(), type, success));
 
