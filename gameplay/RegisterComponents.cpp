@@ -23,6 +23,19 @@
 #include "gameplay/display/AirdromePointerController.h"
 #include "gameplay/display/AirplanePointerController.h"
 #include "gameplay/display/GameModelArmorVisual.h"
+#include "gameplay/effects/BombRandomPlacer.h"
+#include "gameplay/effects/Bonus.h"
+#include "gameplay/effects/BulletHit.h"
+#include "gameplay/effects/ChooseRandomAnim.h"
+#include "gameplay/effects/ChooseRandomFX.h"
+#include "gameplay/effects/ChooseRandomObj.h"
+#include "gameplay/effects/DisableHumanForce.h"
+#include "gameplay/effects/EndAudioEnabler.h"
+#include "gameplay/effects/MoveSmokeInIerarh.h"
+#include "gameplay/effects/ParticleOverUItexture.h"
+#include "gameplay/effects/RifleDelay.h"
+#include "gameplay/effects/SelfDesttoyText.h"
+#include "gameplay/effects/ShakeCamera.h"
 #include "gameplay/scenario/CombatRange.h"
 #include "gameplay/scenario/DevEnemySpawner.h"
 #include "gameplay/levels/AirplaneLoadController.h"
@@ -79,6 +92,12 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Game::Modes::GameOverChecker>();
     engine::RegisterComponentTypes<Game::Camera::CameraHandler, Game::Camera::CameraYMover>();
     engine::RegisterComponentTypes<Game::Camera::FixedCameraShaker, Game::Camera::CameraShaker>();
+    {
+        using namespace Game::Effects;
+        engine::RegisterComponentTypes<SelfDesttoyText, ShakeCamera, BulletHit, ChooseRandomAnim, ChooseRandomFX,
+                                       ChooseRandomObj, EndAudioEnabler, MoveSmokeInIerarh, RifleDelay,
+                                       BombRandomPlacer, DisableHumanForce, ParticleOverUItexture, Bonus>();
+    }
 }
 
 }  // namespace gameplay
