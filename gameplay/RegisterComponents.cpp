@@ -59,6 +59,11 @@
 #include "gameplay/scenario/ScenarioController.h"
 #include "gameplay/scenario/SpecificModeSceneController.h"
 #include "gameplay/scenario/TimeController.h"
+#include "gameplay/tutorials/TutorJoystickController.h"
+#include "gameplay/tutorials/TutorPointerController.h"
+#include "gameplay/tutorials/TutorialAController.h"
+#include "gameplay/tutorials/TutorialBController.h"
+#include "gameplay/tutorials/TutorialPanel.h"
 
 namespace gameplay {
 
@@ -97,6 +102,11 @@ void RegisterComponents() {
         engine::RegisterComponentTypes<SelfDesttoyText, ShakeCamera, BulletHit, ChooseRandomAnim, ChooseRandomFX,
                                        ChooseRandomObj, EndAudioEnabler, MoveSmokeInIerarh, RifleDelay,
                                        BombRandomPlacer, DisableHumanForce, ParticleOverUItexture, Bonus>();
+    }
+    {
+        using namespace Game::Tutorials;
+        engine::RegisterComponentTypes<TutorialAController, TutorialBController, TutorialPanel,
+                                       TutorJoystickController, TutorPointerController>();
     }
 }
 
