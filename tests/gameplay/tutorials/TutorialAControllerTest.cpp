@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "gameplay/control_points/CheckPointControl.h"
+#include "gameplay/control_points/ControlPointAggregator.h"
+#include "gameplay/levels/LevelLoadController.h"
 #include "gameplay/tutorials/TutorialPanel.h"
 #include "tests/gameplay/tutorials/TutorialFixture.h"
 
@@ -113,6 +116,36 @@ TEST_F(TutorialATest, TwoTriggersPassedInOneTickAreBothUsedAndOnlyTheFartherShow
     Close(1);
     Advance(3.0f);
     EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false})) << "a used trigger never shows again";
+}
+
+TEST_F(TutorialATest, StartedAtCheckpointZeroShowsNoPanelUntilTheRepairPanelWasShown) {
+    StartTutorial(CompanyTutorialType::TutorialA, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    if (!Game::ControlPoints::ControlPointAggregator::Instance())
+        Make("ControlPoints")->AddComponent<Game::ControlPoints::ControlPointAggregator>();
+    auto* level = Make("TutorialLevel");
+    level->SetActive(false);
+    auto* pointObject = Make("Point0", level);
+    pointObject->SetActive(false);
+    pointObject->AddComponent<Game::ControlPoints::CheckPointControl>()->m_pointNum = 0;
+    pointObject->SetActive(true);
+    auto* loader = Make("Levels")->AddComponent<Game::Levels::LevelLoadController>();
+    loader->tutorialMap.pairs.push_back({CompanyTutorialType::TutorialA, engine::Ref<engine::GameObject>(level)});
+    loader->Initialize();
+    ASSERT_NE(loader->InitialCheckPoint(), nullptr);
+    ASSERT_EQ(loader->InitialCheckPoint()->PointNum(), 0);
+
+    Build({0.0f, 100.0f, 200.0f});
+    pilot->Frame();
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(tutorial->triggerXPositions[0].shown) << "passed without its panel";
+    EXPECT_FALSE(Hub().IsPaused());
+
+    Game::ControlPoints::ControlPointSources::TutorialRepairPanelActivate();
+    tutorial->tutorialRepairPanel.panel->GetComponent<TutorialPanel>()->Close();
+    MoveTo(105.0f);
+    Advance(1.1f);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(TutorialATest, TheRepairLandingShowsItsPanelAndFreezesTheAirplane) {

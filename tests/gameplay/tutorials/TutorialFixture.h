@@ -1,6 +1,6 @@
 #pragma once
 // The development range's airplane flying a company tutorial launch: the launch record and the saved variant set,
-// helpers to move the frozen airplane and to read the control locks through the sources that ask them.
+// and helpers to read the control locks through the sources that ask them.
 #include <gtest/gtest.h>
 
 #include "aircraft/controllers/MainAirplaneControlHelper.h"
@@ -36,11 +36,6 @@ public:
         Game::Airplane::Controls::Controllers::TutorSources::SetManualCheck([] { return true; });
     }
     static MainAirplaneControlHelper& Hub() { return *MainAirplaneControlHelper::Instance(); }
-    /// Puts the frozen airplane `dx` units ahead of where it is.
-    void MoveAhead(float dx) {
-        const glm::vec3 at = Hub().Transform().position();
-        Hub().SetUpTransform({at.x + dx, at.y}, 0.0f);
-    }
     static bool BombsLocked() { return Game::Airplane::Weapons::WeaponSources::BombsLocked(); }
     static bool FireLocked() { return Game::Airplane::Weapons::GunSources::FireLocked(); }
 };
