@@ -5,6 +5,7 @@
 #include "engine/base/StaticState.h"
 #include "foundation/launch/GameLoadParams.h"
 #include "gameplay/control_points/ControlPointSources.h"
+#include "gameplay/controls/RadialSlider.h"
 
 namespace Game::Tutorials::detail {
 
@@ -40,6 +41,10 @@ void ConnectSources(const engine::Ref<engine::Component>& tutorial) {
         const auto* running = As(tutorial);
         return running && running->GetButtonLockerState(ButtonLockerType::Fire);
     });
+    Controls::RadialSlider::SetDragLock([tutorial] {
+        const auto* running = As(tutorial);
+        return running && running->GetButtonLockerState(ButtonLockerType::Force);
+    });
     ControlPoints::ControlPointSources::SetTutorialRepairPanelActivate([tutorial] {
         if (auto* running = As(tutorial)) running->RepairPanelActivate();
     });
@@ -51,6 +56,7 @@ void DisconnectSources(const engine::Component& tutorial) {
     Airplane::Upgrades::UpgradeSources::SetTutorial(nullptr);
     Airplane::Weapons::WeaponSources::SetBombLock(nullptr);
     Airplane::Weapons::GunSources::SetFireLocked(nullptr);
+    Controls::RadialSlider::SetDragLock(nullptr);
     ControlPoints::ControlPointSources::SetTutorialRepairPanelActivate(nullptr);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The common part of the two company tutorials. Started by the tutorial container's initializer, it works only in
 // a launch of company sub-mode `Tutorial` whose variant is `tutorialType`; otherwise it switches its object off.
-// While it works, the airplane's upgrades take its fixed values, and the bombs, the guns and the repair landing
-// reach it through their sources.
+// While it works, the airplane's upgrades take its fixed values, and the bombs, the guns, the throttle and the repair
+// landing reach it through their sources (the boost button asks the scene hub's `TutorialController`).
 #include "aircraft/components/BombUpgradeData.h"
 #include "aircraft/components/FuelUpgrade.h"
 #include "aircraft/components/LightWeightMaterialsUpgrade.h"
@@ -18,7 +18,7 @@ namespace Game::Tutorials {
 namespace detail {
 /// True when the launch is the company tutorial of `variant`.
 bool LaunchRuns(::Game::Params::CompanyTutorialType variant);
-/// Points the upgrade, bomb, gun and repair sources at `tutorial`.
+/// Points the upgrade, bomb, gun, throttle and repair sources at `tutorial`.
 void ConnectSources(const engine::Ref<engine::Component>& tutorial);
 /// Clears the sources when they still point at `tutorial`.
 void DisconnectSources(const engine::Component& tutorial);

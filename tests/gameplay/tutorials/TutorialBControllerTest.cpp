@@ -12,6 +12,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "foundation/core/EventManager.h"
+#include "gameplay/controls/InputControl.h"
 #include "gameplay/modes/GameEnd.h"
 #include "tests/gameplay/tutorials/TutorialFixture.h"
 
@@ -48,6 +49,7 @@ public:
             record.closeUiPanelButtons.emplace_back(close);
             record.uiObjects.emplace_back(shown);
             record.lockers = {{ButtonLockerType::Bomb, stage != -2}, {ButtonLockerType::Fire, stage != -2}};
+            if (stage == -4) record.lockers.push_back({ButtonLockerType::Force, true});
             // The boost stage forces full throttle, the landing idles it.
             if (stage == -4) record.forceStateInfo = {true, true};
             if (stage == -1) record.forceStateInfo = {true, false};
@@ -76,6 +78,7 @@ public:
         }
         return tutor->ActivateStateIndex() == stage;
     }
+    static float Throttle() { return Game::Controls::InputControl::Instance()->Module(); }
     static std::size_t Record(int stage) { return static_cast<std::size_t>(stage + 4); }
 
     TutorAirplaneController* tutor = nullptr;
@@ -107,7 +110,9 @@ TEST_F(TutorialBTest, LeadsThroughAllFiveStagesToTheWin) {
         pilot->Frame();
         EXPECT_TRUE(panels[Record(stage)]->activeSelf());
         EXPECT_TRUE(objects[Record(stage)]->activeSelf());
-        if (stage > -4) EXPECT_FALSE(objects[Record(stage - 1)]->activeSelf()) << "the last stage's objects go off";
+        if (stage > -4) {
+            EXPECT_FALSE(objects[Record(stage - 1)]->activeSelf()) << "the last stage's objects go off";
+        }
         EXPECT_TRUE(Hub().IsPaused());
         ASSERT_FALSE(pauses.empty());
         EXPECT_EQ(pauses.back(), std::make_pair(stage, true));
@@ -123,6 +128,18 @@ TEST_F(TutorialBTest, LeadsThroughAllFiveStagesToTheWin) {
         EXPECT_FALSE(panels[Record(stage)]->activeSelf());
         EXPECT_FALSE(Hub().IsPaused());
         EXPECT_EQ(pauses.back(), std::make_pair(stage, false));
+        if (stage == -4) {
+            EXPECT_NEAR(Throttle(), 1.0f, 1e-4f) << "forced full";
+            pilot->SetThrottle(0.0f);
+            EXPECT_NEAR(Throttle(), 1.0f, 1e-4f) << "the throttle is locked in this stage";
+        }
+        if (stage == -3) {
+            pilot->SetThrottle(0.3f);
+            EXPECT_LT(Throttle(), 0.9f) << "free again";
+        }
+        if (stage == -1) {
+            EXPECT_LT(Throttle(), 0.05f) << "forced idle for the landing";
+        }
         Hub().SetIsPaused(true);  // the range has no sky to fly the stage in: the airplane waits on the runway
         for (int i = 0; i < 10; ++i) pilot->Frame();
         EXPECT_NE(tutor->transform().position(), held) << "the instructor flies on";
@@ -151,7 +168,7 @@ TEST_F(TutorialBTest, BetweenStagesNothingIsLockedAndTheInstructorsStageReachesT
     pilot->Frame();
     EXPECT_EQ(Game::ControlPoints::ControlPointSources::InstructorStage(), std::optional<int>(-4));
     EXPECT_TRUE(tutorial->GetButtonLockerState(ButtonLockerType::Bomb));
-    EXPECT_FALSE(tutorial->GetButtonLockerState(ButtonLockerType::Force)) << "not in the stage's list";
+    EXPECT_FALSE(tutorial->GetButtonLockerState(ButtonLockerType::EngineBoost)) << "not in the stage's list";
     tutor->SetActivateStateIndex(std::nullopt);
     EXPECT_FALSE(tutorial->GetButtonLockerState(ButtonLockerType::Bomb));
     EXPECT_FALSE(objects[Record(-4)]->activeSelf());
