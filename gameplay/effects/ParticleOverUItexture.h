@@ -1,6 +1,6 @@
 #pragma once
 // Draws particles over the interface: when created it makes a render texture of `imageResolution` (32-bit depth
-// buffer), lets the particle camera draw into it and shows it in `targetImage`.
+// buffer), lets `particlesCamera` draw into it and shows it in `targetImage`.
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -15,7 +15,7 @@ class ParticleOverUItexture : public engine::Behaviour {
 public:
     static constexpr int kDepthBits = 32;
 
-    /// The camera drawing the particles; the one on this object when not set.
+    /// The camera that draws particles; the one on this object when not set.
     engine::Ref<engine::Camera> particlesCamera;
     /// Pixels.
     glm::ivec2 imageResolution{256, 256};
