@@ -91,3 +91,43 @@ TEST_F(ShakeCameraTest, AFarBurstOrOneWithoutShakerShakesNothing) {
 }
 
 }  // namespace
+
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DSettings.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/gameplay/scenario/ScenarioFixture.h"
+
+namespace {
+
+class GameSceneShakeTest : public scenario_test::ScenarioFixture {};
+
+TEST_F(GameSceneShakeTest, TheScenesFlakShellShakesTheFlightCameraNearThePlayer) {
+    using Game::Airplane::Controls::Controllers::MainAirplaneControlHelper;
+    const auto assets = std::filesystem::path(WINGLINE_SOURCE_DIR) / "assets";
+    engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
+    auto* holder = Make("LaunchFromMenu");
+    params = holder->AddComponent<Menu::Settings::GameLoadParams>();
+    runtime->DontDestroyOnLoad(*holder);
+    Launch(scenario_test::GameMode::Company, scenario_test::CompanyMode::Base, 1);
+    Menu::Settings::GameLoadParams::Settings().airplane = ::Game::Airplane::Params::AirplaneType::BF109;
+    std::string error;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game", &error)) << error;
+    for (int i = 0; i < 60 && !MainAirplaneControlHelper::IsLoaded(); ++i) Step();
+    ASSERT_TRUE(MainAirplaneControlHelper::IsLoaded());
+
+    auto* shaker = dynamic_cast<FixedCameraShaker*>(Game::Camera::BaseCameraShake::GetInstance("CameraShaker"));
+    ASSERT_NE(shaker, nullptr);
+    const glm::vec3 airplane = MainAirplaneControlHelper::Instance()->Transform().position();
+    auto* shell = engine::Instantiate(engine::Resources::Load("RuntimeResources/CameraShakingMissile/FlakShell"),
+                                      airplane + glm::vec3(0.0f, 10.0f, 0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    ASSERT_NE(shell, nullptr);
+    shell->SetActive(true);  // as its gun fires it
+    Game::Airplane::Weapons::WeaponSources::ShakeCamera(*shell);
+    ASSERT_EQ(shaker->ShakeInstances().size(), 1u);
+    EXPECT_FLOAT_EQ(shaker->ShakeInstances().front().Magnitude, 3.0f) << "K 30 at 10 units";
+    EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+}
+
+}  // namespace
