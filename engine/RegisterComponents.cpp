@@ -23,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -42,6 +43,7 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Camera, SpriteRenderer, LineRenderer>();
     engine::RegisterComponentTypes<Canvas, CanvasScaler, CanvasGroup, Image, Text, Mask, RectMask2D, Button, Toggle,
                                Slider, Dropdown, InputField, ScrollRect, EventTrigger, EventSystem>();
+    engine::RegisterComponentTypes<RawImage>();
 }
 
 }  // namespace engine

@@ -41,6 +41,19 @@
 #include "gameplay/display/PilotSchoolEndPanel.h"
 #include "gameplay/display/ResultEndPanels.h"
 #include "gameplay/display/TutorialEndPanels.h"
+#include "gameplay/effects/BombRandomPlacer.h"
+#include "gameplay/effects/Bonus.h"
+#include "gameplay/effects/BulletHit.h"
+#include "gameplay/effects/ChooseRandomAnim.h"
+#include "gameplay/effects/ChooseRandomFX.h"
+#include "gameplay/effects/ChooseRandomObj.h"
+#include "gameplay/effects/DisableHumanForce.h"
+#include "gameplay/effects/EndAudioEnabler.h"
+#include "gameplay/effects/MoveSmokeInIerarh.h"
+#include "gameplay/effects/ParticleOverUItexture.h"
+#include "gameplay/effects/RifleDelay.h"
+#include "gameplay/effects/SelfDesttoyText.h"
+#include "gameplay/effects/ShakeCamera.h"
 #include "gameplay/scenario/CombatRange.h"
 #include "gameplay/scenario/DevEnemySpawner.h"
 #include "gameplay/levels/AirplaneLoadController.h"
@@ -84,6 +97,11 @@
 #include "gameplay/scenario/ScenarioController.h"
 #include "gameplay/scenario/SpecificModeSceneController.h"
 #include "gameplay/scenario/TimeController.h"
+#include "gameplay/tutorials/TutorJoystickController.h"
+#include "gameplay/tutorials/TutorPointerController.h"
+#include "gameplay/tutorials/TutorialAController.h"
+#include "gameplay/tutorials/TutorialBController.h"
+#include "gameplay/tutorials/TutorialPanel.h"
 
 namespace gameplay {
 
@@ -147,6 +165,17 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Game::Modes::LevelDuration, Game::Modes::EnemyPlaneSpawner>();
     engine::RegisterComponentTypes<Game::Modes::CompanyModeController>();
     engine::RegisterComponentTypes<Game::Modes::AirFightController, Game::Modes::AirFightAirplaneSpawner>();
+    {
+        using namespace Game::Effects;
+        engine::RegisterComponentTypes<SelfDesttoyText, ShakeCamera, BulletHit, ChooseRandomAnim, ChooseRandomFX,
+                                       ChooseRandomObj, EndAudioEnabler, MoveSmokeInIerarh, RifleDelay,
+                                       BombRandomPlacer, DisableHumanForce, ParticleOverUItexture, Bonus>();
+    }
+    {
+        using namespace Game::Tutorials;
+        engine::RegisterComponentTypes<TutorialAController, TutorialBController, TutorialPanel,
+                                       TutorJoystickController, TutorPointerController>();
+    }
 }
 
 }  // namespace gameplay

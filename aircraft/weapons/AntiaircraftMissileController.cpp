@@ -77,7 +77,7 @@ void AntiaircraftMissileController::Explode() {
     if (engine::SpriteRenderer* sprite = renderer_.Get()) sprite->set_enabled(false);
     for (const auto& hit : hits)
         if (engine::GameObject* area = hit.Get()) area->SetActive(true);
-    if (shakeCamera) WeaponSources::ShakeCamera();
+    if (shakeCamera) WeaponSources::ShakeCamera(gameObject());
     engine::Runtime::Current().Destroy(&gameObject(), kRemoveAfterBurst);
 }
 

@@ -12,7 +12,7 @@ struct Sources {
     std::function<void(Common::RuntimeResource&)> missiles;
     std::function<glm::vec3()> aimPointer;
     std::function<bool()> bombLock;
-    std::function<void()> cameraShake;
+    std::function<void(engine::GameObject&)> cameraShake;
 };
 
 Sources& State() {
@@ -42,10 +42,12 @@ bool WeaponSources::BombsLocked() { return State().bombLock && State().bombLock(
 
 void WeaponSources::SetBombLock(std::function<bool()> locked) { State().bombLock = std::move(locked); }
 
-void WeaponSources::ShakeCamera() {
-    if (State().cameraShake) State().cameraShake();
+void WeaponSources::ShakeCamera(engine::GameObject& shell) {
+    if (State().cameraShake) State().cameraShake(shell);
 }
 
-void WeaponSources::SetCameraShake(std::function<void()> shake) { State().cameraShake = std::move(shake); }
+void WeaponSources::SetCameraShake(std::function<void(engine::GameObject& shell)> shake) {
+    State().cameraShake = std::move(shake);
+}
 
 }  // namespace Game::Airplane::Weapons

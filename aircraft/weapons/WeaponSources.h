@@ -1,14 +1,18 @@
 #pragma once
 // What the flak guns, shells and bombs reach in the game scene, whose classes live in the modules above this one:
 // the shell objects of the scene's runtime resources, the air-defence sight, the tutorial's bomb lock and the
-// camera shake of a burst. The game scene's start-up fills the sources; each is reset with the flight's static
-// state. Without a source a gun gets no shell, the sight stands at the origin, bombs are never locked and a burst
-// shakes nothing.
+// camera shake of a burst (the shell's own camera shake). The game scene's start-up fills the sources; each is reset
+// with the flight's static state. Without a source a gun gets no shell, the sight stands at the origin, bombs are
+// never locked and a burst shakes nothing.
 #include <functional>
 
 #include <glm/vec3.hpp>
 
 #include "foundation/common/RuntimeResource.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Game::Airplane::Weapons {
 
@@ -29,9 +33,9 @@ public:
     static bool BombsLocked();
     static void SetBombLock(std::function<bool()> locked);
 
-    /// Shakes the scene's camera (a burst carrying a camera shake).
-    static void ShakeCamera();
-    static void SetCameraShake(std::function<void()> shake);
+    /// Shakes the scene's camera for the burst of `shell` (its object is valid within the call).
+    static void ShakeCamera(engine::GameObject& shell);
+    static void SetCameraShake(std::function<void(engine::GameObject& shell)> shake);
 };
 
 }  // namespace Game::Airplane::Weapons

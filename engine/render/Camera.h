@@ -4,6 +4,7 @@
 // units in front of the camera; viewport points are the same in 0..1.
 //
 // `main()` is the first enabled camera tagged "MainCamera" (in the order the cameras were enabled).
+#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -12,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/render/Rect.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Reflection.h"
 
 namespace engine {
@@ -32,6 +34,8 @@ public:
     Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
     /// Layers drawn (bit per layer).
     int cullingMask = -1;
+    /// Where the camera draws: the screen when none, else this texture.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     static Camera* main();
     /// Enabled cameras in the order they were enabled.

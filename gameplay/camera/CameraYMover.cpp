@@ -61,7 +61,7 @@ void CameraYMover::MoveTick() {
     avrSpeed.Push(glm::length(body->velocity()));
     realValueY = avrSpeed.average * -maxY / _workMaxSpeed;
     const glm::vec3 local = transform().localPosition();
-    deltaY = std::clamp(realValueY - local.y, -maxDeltaY, maxDeltaY);
+    deltaY = std::max(-maxDeltaY, std::min(maxDeltaY, realValueY - local.y));
     transform().set_localPosition({local.x, local.y + deltaY, local.z});
 }
 

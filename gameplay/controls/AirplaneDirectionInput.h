@@ -24,6 +24,8 @@ public:
     HandlerId AddDirectionUpdated(DirectionHandler handler) override;
     void RemoveDirectionUpdated(HandlerId id) override;
     bool IsControlSet() const override { return _isControlSet; }
+    /// The tutorial's demonstration stick holds the stick while it flies the airplane.
+    void SetIsControlSet(bool value) { _isControlSet = value; }
     glm::vec2 Direction() const override { return _direction; }
 
     /// Squares the dead zone and listens to the stick; called once when the flight controls start.

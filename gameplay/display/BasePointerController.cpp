@@ -27,8 +27,6 @@ std::optional<float> BasePointerController::ArrowAngle(const glm::vec3& directio
     return glm::degrees(std::atan2(y, x));
 }
 
-void BasePointerController::Start() { own_ = engine::Ref<engine::Transform>(&transform()); }
-
 void BasePointerController::FixedUpdate() {
     auto* target = target_.Get();
     if (!target || !IsDistanceAppropriate()) {
@@ -40,8 +38,7 @@ void BasePointerController::FixedUpdate() {
 }
 
 void BasePointerController::Turn(const engine::Transform& target) {
-    auto* own = own_.Get();
-    if (!own) return;
+    engine::Transform* own = &transform();
     // A mirrored airplane mirrors the arrow too: scaling by the arrow's world x scale flips the direction back.
     const glm::vec3 direction = (target.position() - own->position()) * own->lossyScale().x;
     if (const auto angle = ArrowAngle(direction)) own->set_rotation(engine::Transform::FromEuler({0.0f, 0.0f, *angle}));

@@ -47,7 +47,6 @@ protected:
     /// The target to point at, or nullptr.
     virtual engine::Transform* SetUpTarget() = 0;
 
-    void Start() override;
     void FixedUpdate() override;
 
 private:
@@ -55,7 +54,6 @@ private:
 
     bool _isPointerActive = false;
     engine::Ref<engine::Transform> target_;
-    engine::Ref<engine::Transform> own_;
 };
 
 }  // namespace Game::Display

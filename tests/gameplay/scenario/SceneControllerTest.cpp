@@ -31,6 +31,12 @@ class FakeTutorial : public engine::Behaviour, public Game::Scenario::ITutorialC
 public:
     CompanyTutorialType type = CompanyTutorialType::TutorialA;
     CompanyTutorialType TutorialType() const override { return type; }
+    float FuelTankVolumeNewData() const override { return 0.0f; }
+    Game::Airplane::Upgrades::BombUpgradeData BombNewData() const override { return {}; }
+    std::int32_t SurfaceArmorNewData() const override { return 0; }
+    float LightWeightMaterialsUpgradeData() const override { return 0.0f; }
+    void RepairPanelActivate() override {}
+    bool GetButtonLockerState(Game::Tutorials::ButtonLockerType) const override { return false; }
 };
 
 class SceneControllerTest : public ScenarioFixture {

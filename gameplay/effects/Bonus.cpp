@@ -1,0 +1,5 @@
+#include "gameplay/effects/Bonus.h"
+
+#include "engine/scene/FieldCodec.h"
+
+WL_DEFINE_FIELDS(Game::Effects::Bonus, engine::Behaviour)
