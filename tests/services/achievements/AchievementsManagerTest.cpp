@@ -97,6 +97,7 @@ struct FloorCase {
     int value;
     CompareOperation operation;
     std::vector<std::string> unlocked;
+    friend void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FloorUnlocks : public AchievementsManagerTest, public ::testing::WithParamInterface<FloorCase> {};

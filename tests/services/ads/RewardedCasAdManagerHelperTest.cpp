@@ -69,6 +69,7 @@ struct QueueCase {
     std::string notifications;
     std::vector<std::string> expected;
     bool idleAtTheEnd = true;
+    friend void PrintTo(const QueueCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RewardedQueueOrders : public RewardedQueueTest, public ::testing::WithParamInterface<QueueCase> {};
