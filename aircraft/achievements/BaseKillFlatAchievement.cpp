@@ -37,7 +37,9 @@ engine::Routine BaseKillFlatAchievement::SetUpWhenReady() {
         engine::Runtime::Current().Destroy(this, kIdleRemoveDelay);
         co_return;
     }
-    if (!EnemyArmor) EnemyArmor = engine::Ref<Fight::Armor::EnemyArmorController>(GetComponent<Fight::Armor::EnemyArmorController>());
+    if (!EnemyArmor)
+        EnemyArmor =
+            engine::Ref<Fight::Armor::EnemyArmorController>(GetComponent<Fight::Armor::EnemyArmorController>());
     manager_ = engine::Ref<AchievementsManager>(manager);
     SetUpSubscriptions();
 }
@@ -51,9 +53,10 @@ void BaseKillFlatAchievement::SetUpSubscriptions() {
         subscribedArmor_ = EnemyArmor;
     }
     if (auto* manager = manager_.Get()) {
-        unlockConnection_ = manager->onAchievementUnlocked.Connect([self](Settings::Game::Models::BaseAchievement& entry) {
-            if (auto* component = self.Get()) component->OnAchievementUnlocked(entry);
-        });
+        unlockConnection_ =
+            manager->onAchievementUnlocked.Connect([self](Settings::Game::Models::BaseAchievement& entry) {
+                if (auto* component = self.Get()) component->OnAchievementUnlocked(entry);
+            });
     }
 }
 

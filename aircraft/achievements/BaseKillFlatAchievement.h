@@ -72,9 +72,7 @@ public:
     WL_FIELDS(ContactKillFlatAchievement)
 
 protected:
-    engine::Signal<>& ArmorEvent(Fight::Armor::EnemyArmorController& armor) override {
-        return armor.onContactDestroy;
-    }
+    engine::Signal<>& ArmorEvent(Fight::Armor::EnemyArmorController& armor) override { return armor.onContactDestroy; }
 };
 
 }  // namespace Game::Achievements

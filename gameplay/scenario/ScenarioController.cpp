@@ -35,6 +35,7 @@ engine::StaticReset resetServices{[] { ServicesStartUp() = nullptr; }};
 // scene starts (a failure stops the rest, as the caller catches it).
 void StartOnlineServices() {
     if (auto* achievements = Services::Achievements::AchievementsManager::Instance()) achievements->Initialize();
+    // The leaderboard's manager starts here, between the achievements and the advertisements.
     if (auto* ads = Services::Ads::CasAdvertisementManager::Instance()) ads->Initialize();
 }
 

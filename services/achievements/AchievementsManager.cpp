@@ -88,7 +88,8 @@ void AchievementsManager::Initialize() {
             if (auto* manager = self.Get()) manager->RemoveFromLockedList(entry);
         });
         gameService_ = onAchievementUnlocked.Connect([](BaseAchievement& entry) {
-            if (const auto service = GameService::OnlineGameService::Current()) service->UnlockAchievement(entry.GpgsKey());
+            if (const auto service = GameService::OnlineGameService::Current())
+                service->UnlockAchievement(entry.GpgsKey());
         });
     }
     FollowRecordReplacements();
@@ -141,8 +142,10 @@ void AchievementsManager::Reconcile() {
     _lockedFlatAchievements.clear();
     _lockedFloorAchievements.clear();
     for (const auto& entry : info.GetCollection(false)) {
-        if (auto flat = std::dynamic_pointer_cast<FlatAchievement>(entry)) _lockedFlatAchievements.push_back(flat);
-        else if (auto floor = std::dynamic_pointer_cast<FloorAchievement>(entry)) _lockedFloorAchievements.push_back(floor);
+        if (auto flat = std::dynamic_pointer_cast<FlatAchievement>(entry))
+            _lockedFlatAchievements.push_back(flat);
+        else if (auto floor = std::dynamic_pointer_cast<FloorAchievement>(entry))
+            _lockedFloorAchievements.push_back(floor);
     }
 }
 
@@ -159,9 +162,9 @@ void AchievementsManager::Unlock(AchievementTypes type) {
         case AchievementGroups::Floor: {
             auto* manager = Instance();
             if (!manager) return;
-            const bool candidates = std::any_of(manager->_lockedFloorAchievements.begin(),
-                                                manager->_lockedFloorAchievements.end(),
-                                                [type](const auto& entry) { return entry->Type() == type; });
+            const bool candidates =
+                std::any_of(manager->_lockedFloorAchievements.begin(), manager->_lockedFloorAchievements.end(),
+                            [type](const auto& entry) { return entry->Type() == type; });
             if (candidates)
                 throw std::invalid_argument("The floor achievement \"" + Common::EnumMemberName(type) +
                                             "\" needs its value and compare operation");

@@ -75,7 +75,9 @@ public:
 
     /// The locked flat entries, then the locked floor entries.
     Entries LockedAchievements() const;
-    const std::vector<std::shared_ptr<FlatAchievement>>& LockedFlatAchievements() const { return _lockedFlatAchievements; }
+    const std::vector<std::shared_ptr<FlatAchievement>>& LockedFlatAchievements() const {
+        return _lockedFlatAchievements;
+    }
     const std::vector<std::shared_ptr<FloorAchievement>>& LockedFloorAchievements() const {
         return _lockedFloorAchievements;
     }

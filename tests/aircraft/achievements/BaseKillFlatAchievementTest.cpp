@@ -1,10 +1,9 @@
-#include "aircraft/achievements/BaseKillFlatAchievement.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "aircraft/achievements/BaseKillFlatAchievement.h"
 #include "tests/services/achievements/AchievementsFixture.h"
 
 namespace {

@@ -1,9 +1,8 @@
-#include "aircraft/components/PartSources.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "aircraft/components/PartSources.h"
 #include "tests/services/achievements/AchievementsFixture.h"
 
 namespace {

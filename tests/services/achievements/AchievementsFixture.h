@@ -30,18 +30,20 @@ public:
                                   {AchievementTypes::Kamikaze, "kami"},
                                   {AchievementTypes::CropperHater, "crop"}};
         for (int level = 1; level <= 3; ++level)
-            data->floorAchievements.push_back({AchievementTypes::HellBent, level, 100 * level, "hell_" + std::to_string(level)});
+            data->floorAchievements.push_back(
+                {AchievementTypes::HellBent, level, 100 * level, "hell_" + std::to_string(level)});
         const int armorBounds[] = {25, 50, 100};
         for (int level = 1; level <= 3; ++level)
-            data->floorAchievements.push_back(
-                {AchievementTypes::BetterSafeThanSorry, level, armorBounds[level - 1], "armor_" + std::to_string(level)});
+            data->floorAchievements.push_back({AchievementTypes::BetterSafeThanSorry, level, armorBounds[level - 1],
+                                               "armor_" + std::to_string(level)});
         return data;
     }
 
     /// The achievement manager (registered, not started) and the settings manager with its records loaded.
     void MakeManagers(std::shared_ptr<Data::AchievementsData> designer = Designer()) {
         achievements = Make("AchievementsManager")->AddComponent<Services::Achievements::AchievementsManager>();
-        achievements->achievementsData = engine::AssetRef<Data::AchievementsData>("AchievementsData", std::move(designer));
+        achievements->achievementsData =
+            engine::AssetRef<Data::AchievementsData>("AchievementsData", std::move(designer));
         settings = Make("MainSettingsManager")->AddComponent<Settings::MainSettingsManager>();
         settings->Initialize();
         settings->DequeueRequests();

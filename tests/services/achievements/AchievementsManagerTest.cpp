@@ -1,5 +1,3 @@
-#include "services/achievements/AchievementsManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 
 #include "foundation/common/Errors.h"
 #include "foundation/settings/CloudSettings.h"
+#include "services/achievements/AchievementsManager.h"
 #include "tests/services/achievements/AchievementsFixture.h"
 
 namespace {
@@ -47,11 +46,11 @@ TEST_F(AchievementsManagerTest, ANewPlayerGetsLockedCopiesOfTheDesignerListWitho
     MakeManagers();
     achievements->Initialize();
     EXPECT_TRUE(AchievementsManager::IsInitialized());
-    EXPECT_EQ(DescribeSaved(), (std::vector<std::string>{
-                                   "SafeLand@safe", "Swimmer@swim", "Kamikaze@kami", "CropperHater@crop",
-                                   "HellBent/1:100@hell_1", "HellBent/2:200@hell_2", "HellBent/3:300@hell_3",
-                                   "BetterSafeThanSorry/1:25@armor_1", "BetterSafeThanSorry/2:50@armor_2",
-                                   "BetterSafeThanSorry/3:100@armor_3"}));
+    EXPECT_EQ(DescribeSaved(),
+              (std::vector<std::string>{"SafeLand@safe", "Swimmer@swim", "Kamikaze@kami", "CropperHater@crop",
+                                        "HellBent/1:100@hell_1", "HellBent/2:200@hell_2", "HellBent/3:300@hell_3",
+                                        "BetterSafeThanSorry/1:25@armor_1", "BetterSafeThanSorry/2:50@armor_2",
+                                        "BetterSafeThanSorry/3:100@armor_3"}));
     EXPECT_EQ(achievements->LockedFlatAchievements().size(), 4u);
     EXPECT_EQ(achievements->LockedFloorAchievements().size(), 6u);
     EXPECT_FALSE(ProgressSaveQueued()) << "nothing removed, nothing appended";
@@ -70,15 +69,15 @@ TEST_F(AchievementsManagerTest, ReconciliationRemovesStaleEntriesRefreshesKeptOn
         return false;
     });
     achievements->Initialize();
-    EXPECT_EQ(DescribeSaved(), (std::vector<std::string>{
-                                   "HellBent/2:200+@hell_2", "SafeLand+@safe", "Swimmer@swim", "Kamikaze@kami",
-                                   "CropperHater@crop", "HellBent/1:100@hell_1", "HellBent/3:300@hell_3",
-                                   "BetterSafeThanSorry/1:25@armor_1", "BetterSafeThanSorry/2:50@armor_2",
-                                   "BetterSafeThanSorry/3:100@armor_3"}));
-    EXPECT_EQ(DescribeLocked(), (std::vector<std::string>{
-                                    "Swimmer@swim", "Kamikaze@kami", "CropperHater@crop", "HellBent/1:100@hell_1",
-                                    "HellBent/3:300@hell_3", "BetterSafeThanSorry/1:25@armor_1",
-                                    "BetterSafeThanSorry/2:50@armor_2", "BetterSafeThanSorry/3:100@armor_3"}));
+    EXPECT_EQ(DescribeSaved(),
+              (std::vector<std::string>{"HellBent/2:200+@hell_2", "SafeLand+@safe", "Swimmer@swim", "Kamikaze@kami",
+                                        "CropperHater@crop", "HellBent/1:100@hell_1", "HellBent/3:300@hell_3",
+                                        "BetterSafeThanSorry/1:25@armor_1", "BetterSafeThanSorry/2:50@armor_2",
+                                        "BetterSafeThanSorry/3:100@armor_3"}));
+    EXPECT_EQ(DescribeLocked(),
+              (std::vector<std::string>{"Swimmer@swim", "Kamikaze@kami", "CropperHater@crop", "HellBent/1:100@hell_1",
+                                        "HellBent/3:300@hell_3", "BetterSafeThanSorry/1:25@armor_1",
+                                        "BetterSafeThanSorry/2:50@armor_2", "BetterSafeThanSorry/3:100@armor_3"}));
     EXPECT_TRUE(ProgressSaveQueued());
 }
 
@@ -116,13 +115,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FloorCase{"EqualsMatchesABoundExactly", AchievementTypes::HellBent, 100, CompareOperation::Equals, {"hell_1"}},
         FloorCase{"EqualsPassingNoBoundExactly", AchievementTypes::HellBent, 250, CompareOperation::Equals, {}},
-        FloorCase{"GreaterOrEqualUnlocksEveryPassedLevel", AchievementTypes::BetterSafeThanSorry, 60,
-                  CompareOperation::GreaterOrEqual, {"armor_1", "armor_2"}},
-        FloorCase{"GreaterLeavesTheEqualBound", AchievementTypes::BetterSafeThanSorry, 50, CompareOperation::Greater,
+        FloorCase{"GreaterOrEqualUnlocksEveryPassedLevel",
+                  AchievementTypes::BetterSafeThanSorry,
+                  60,
+                  CompareOperation::GreaterOrEqual,
+                  {"armor_1", "armor_2"}},
+        FloorCase{"GreaterLeavesTheEqualBound",
+                  AchievementTypes::BetterSafeThanSorry,
+                  50,
+                  CompareOperation::Greater,
                   {"armor_1"}},
-        FloorCase{"LessUnlocksTheBoundsAbove", AchievementTypes::HellBent, 150, CompareOperation::Less,
-                  {"hell_2", "hell_3"}},
-        FloorCase{"LessOrEqualTakesTheEqualBound", AchievementTypes::HellBent, 200, CompareOperation::LessOrEqual,
+        FloorCase{
+            "LessUnlocksTheBoundsAbove", AchievementTypes::HellBent, 150, CompareOperation::Less, {"hell_2", "hell_3"}},
+        FloorCase{"LessOrEqualTakesTheEqualBound",
+                  AchievementTypes::HellBent,
+                  200,
+                  CompareOperation::LessOrEqual,
                   {"hell_2", "hell_3"}},
         FloorCase{"OtherTypesStayLocked", AchievementTypes::Climber, 100000, CompareOperation::GreaterOrEqual, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -160,8 +168,8 @@ TEST_F(AchievementsManagerTest, TheManagerAndTheGameServiceHearOfAnUnlockBeforeL
     std::vector<std::string> seen;
     achievements->onAchievementUnlocked.Connect([&](BaseAchievement& entry) {
         const auto& locked = achievements->LockedFlatAchievements();
-        const bool stillLocked = std::any_of(locked.begin(), locked.end(),
-                                             [&](const auto& e) { return e.get() == &entry; });
+        const bool stillLocked =
+            std::any_of(locked.begin(), locked.end(), [&](const auto& e) { return e.get() == &entry; });
         seen.push_back(std::string(stillLocked ? "locked" : "removed") + "," +
                        std::to_string(gameService->unlocked.size()));
     });

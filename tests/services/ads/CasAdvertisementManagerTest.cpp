@@ -1,11 +1,10 @@
-#include "services/ads/CasAdvertisementManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/driver/UiDriver.h"
+#include "services/ads/CasAdvertisementManager.h"
 #include "services/ads/LocalAdService.h"
 #include "tests/services/ServicesFixture.h"
 
@@ -75,7 +74,8 @@ TEST_F(AdManagerTest, AFailedStartIsLoggedOnceAndEveryRequestIsRefused) {
     service->startFails = true;
     service->startError = "no network";
     Start();
-    EXPECT_TRUE(log->Contains(engine::LogType::Error, "[ADS]: Mediation initialization failed with error: 'no network'"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogType::Error, "[ADS]: Mediation initialization failed with error: 'no network'"));
     EXPECT_EQ(log->Count(engine::LogType::Error), 1u);
     EXPECT_FALSE(manager->TryEnqueueShowRewardedRequest(AdTypes::RewardedBooster, Logged(1)));
     Step(5);

@@ -1,16 +1,14 @@
-#include "services/analytics/FirebaseEvents.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "foundation/settings/BoostersInfo.h"
 #include "foundation/settings/RecordJson.h"
 #include "services/ads/AdTypes.h"
+#include "services/analytics/FirebaseEvents.h"
 #include "tests/services/ServicesFixture.h"
 
 namespace {
@@ -36,8 +34,7 @@ protected:
         Rewrite(Progress().splitTestInfo, {{"useBoostersSplit", boosters}, {"useEnemyPlanesSplit", enemyPlanes}});
     }
     void SetLastBooster(Settings::Game::Models::BoosterTypes booster) {
-        Rewrite(Progress().boostersInfo,
-                {{"_activeBoosters", nlohmann::json::array({0, static_cast<int>(booster)})}});
+        Rewrite(Progress().boostersInfo, {{"_activeBoosters", nlohmann::json::array({0, static_cast<int>(booster)})}});
     }
     void SetTutorialVariant(int variant) {
         Rewrite(Progress().gameModeInfos.companyModeInfo, {{"_tutorialVariantNumber", variant}});
@@ -69,36 +66,93 @@ TEST_P(EventCatalogue, EachEventHasItsNameParameterAndValue) {
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, EventCatalogue,
     ::testing::Values(
-        EventCase{"TutorialCheckpointZero", [] { CheckpointProgressEvent::LogEvent(0); }, true, TimeFreeze, 0,
+        EventCase{"TutorialCheckpointZero",
+                  [] { CheckpointProgressEvent::LogEvent(0); },
+                  true,
+                  TimeFreeze,
+                  0,
                   {"checkpoint_progress(progress_checkpoint=Tutorial_0)"}},
-        EventCase{"FirstTutorialCheckpoint", [] { CheckpointProgressEvent::LogEvent(-4); }, true, TimeFreeze, 0,
+        EventCase{"FirstTutorialCheckpoint",
+                  [] { CheckpointProgressEvent::LogEvent(-4); },
+                  true,
+                  TimeFreeze,
+                  0,
                   {"checkpoint_progress(progress_checkpoint=Tutorial_-4)"}},
-        EventCase{"CompanyCheckpoint", [] { CheckpointProgressEvent::LogEvent(5); }, true, TimeFreeze, 0,
+        EventCase{"CompanyCheckpoint",
+                  [] { CheckpointProgressEvent::LogEvent(5); },
+                  true,
+                  TimeFreeze,
+                  0,
                   {"checkpoint_progress(progress_checkpoint=Company_5)"}},
-        EventCase{"RetentionByTheLastBooster", [] { BoosterSplitRetentionEvent::LogEvent(3); }, true, TimeFreeze, 0,
+        EventCase{"RetentionByTheLastBooster",
+                  [] { BoosterSplitRetentionEvent::LogEvent(3); },
+                  true,
+                  TimeFreeze,
+                  0,
                   {"timefreeze_retention_test(progress_checkpoint=Company_3)"}},
-        EventCase{"RetentionOfReactiveForce", [] { BoosterSplitRetentionEvent::LogEvent(-1); }, true, ReactiveForce, 0,
+        EventCase{"RetentionOfReactiveForce",
+                  [] { BoosterSplitRetentionEvent::LogEvent(-1); },
+                  true,
+                  ReactiveForce,
+                  0,
                   {"reactiveforce_retention_test(progress_checkpoint=Tutorial_-1)"}},
-        EventCase{"NoRetentionWithoutTheBoosterSplit", [] { BoosterSplitRetentionEvent::LogEvent(3); }, false,
-                  TimeFreeze, 0, {}},
+        EventCase{"NoRetentionWithoutTheBoosterSplit",
+                  [] { BoosterSplitRetentionEvent::LogEvent(3); },
+                  false,
+                  TimeFreeze,
+                  0,
+                  {}},
         // The enemy-planes flag is set opposite to the boosters flag: the boosters flag decides the suffix.
-        EventCase{"EnemyPlanesWithTheBoosterSplit", [] { EnemyPlanesSplitEvent::LogEvent(2); }, true, TimeFreeze, 0,
+        EventCase{"EnemyPlanesWithTheBoosterSplit",
+                  [] { EnemyPlanesSplitEvent::LogEvent(2); },
+                  true,
+                  TimeFreeze,
+                  0,
                   {"enemy_planes_progress(progress_checkpoint=Company_2)"}},
-        EventCase{"EnemyPlanesWithoutTheBoosterSplit", [] { EnemyPlanesSplitEvent::LogEvent(0); }, false, TimeFreeze,
-                  0, {"enemy_planes_progress_not(progress_checkpoint=Tutorial_0)"}},
-        EventCase{"TutorialVariantA", [] { TutorialTestProgressEvent::LogEvent(4); }, true, TimeFreeze, 0,
+        EventCase{"EnemyPlanesWithoutTheBoosterSplit",
+                  [] { EnemyPlanesSplitEvent::LogEvent(0); },
+                  false,
+                  TimeFreeze,
+                  0,
+                  {"enemy_planes_progress_not(progress_checkpoint=Tutorial_0)"}},
+        EventCase{"TutorialVariantA",
+                  [] { TutorialTestProgressEvent::LogEvent(4); },
+                  true,
+                  TimeFreeze,
+                  0,
                   {"tut_A_test_progress(progress_checkpoint=Company_4)"}},
-        EventCase{"TutorialVariantB", [] { TutorialTestProgressEvent::LogEvent(22); }, true, TimeFreeze, 1,
+        EventCase{"TutorialVariantB",
+                  [] { TutorialTestProgressEvent::LogEvent(22); },
+                  true,
+                  TimeFreeze,
+                  1,
                   {"tut_B_test_progress(progress_checkpoint=Company_22)"}},
-        EventCase{"PlayTime", [] { InGameTimeEvent::LogEvent(7); }, true, TimeFreeze, 0,
+        EventCase{"PlayTime",
+                  [] { InGameTimeEvent::LogEvent(7); },
+                  true,
+                  TimeFreeze,
+                  0,
                   {"in_game_time(simulation_time=m_7)"}},
-        EventCase{"IncomeOfAMoneyAdvertisement", [] { BoosterSplitIncomeEvent::LogEvent(AdTypes::RewardedMoney); },
-                  true, ReactiveForce, 0, {"reactiveforce_income_test(income_type=rewardedmoney)"}},
+        EventCase{"IncomeOfAMoneyAdvertisement",
+                  [] { BoosterSplitIncomeEvent::LogEvent(AdTypes::RewardedMoney); },
+                  true,
+                  ReactiveForce,
+                  0,
+                  {"reactiveforce_income_test(income_type=rewardedmoney)"}},
         EventCase{"IncomeWithNumbers",
-                  [] { BoosterSplitIncomeEvent::LogEvent(AdTypes::RewardedBooster, {2, 15}); }, true, TimeFreeze, 0,
+                  [] {
+                      BoosterSplitIncomeEvent::LogEvent(AdTypes::RewardedBooster, {2, 15});
+                  },
+                  true,
+                  TimeFreeze,
+                  0,
                   {"timefreeze_income_test(income_type=rewardedbooster_2_15)"}},
-        EventCase{"NoIncomeWithoutTheBoosterSplit", [] { BoosterSplitIncomeEvent::LogEvent(AdTypes::RewardedMoney); },
-                  false, TimeFreeze, 0, {}}),
+        EventCase{"NoIncomeWithoutTheBoosterSplit",
+                  [] { BoosterSplitIncomeEvent::LogEvent(AdTypes::RewardedMoney); },
+                  false,
+                  TimeFreeze,
+                  0,
+                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FirebaseEventsTest, WithoutSignInAnEventIsOnlyLoggedAndTheSplitOffEventsNotEvenThat) {

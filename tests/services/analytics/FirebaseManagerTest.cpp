@@ -1,11 +1,10 @@
-#include "services/analytics/FirebaseManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "foundation/settings/GameSettings.h"
+#include "services/analytics/FirebaseManager.h"
 #include "tests/services/ServicesFixture.h"
 
 namespace {
@@ -44,11 +43,10 @@ TEST_F(FirebaseManagerTest, ACheckpointSendsItsEventsInOrderOnceAndNotLaterWhenI
 
     Events().RegisterCheckPointEvent(5);
     Events().RegisterCheckPointEvent(5);
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{
-                                     "checkpoint_progress(progress_checkpoint=Company_5)",
-                                     name + "_retention_test(progress_checkpoint=Company_5)",
-                                     "enemy_planes_progress(progress_checkpoint=Company_5)",
-                                     tutorial + "(progress_checkpoint=Company_5)"}));
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"checkpoint_progress(progress_checkpoint=Company_5)",
+                                                           name + "_retention_test(progress_checkpoint=Company_5)",
+                                                           "enemy_planes_progress(progress_checkpoint=Company_5)",
+                                                           tutorial + "(progress_checkpoint=Company_5)"}));
 
     analytics->events.clear();
     gameService->loggedIn = false;

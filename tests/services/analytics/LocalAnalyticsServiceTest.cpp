@@ -1,14 +1,12 @@
-#include "services/analytics/LocalAnalyticsService.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "services/analytics/LocalAnalyticsService.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -16,12 +14,28 @@ namespace {
 using Services::Analytics::LocalAnalyticsService;
 
 TEST(LocalAnalyticsServiceNames, EveryCatalogueNamePassesAndMalformedNamesFail) {
-    for (const char* name :
-         {"run", "complete_tutorial", "skip_tutorial", "freeMode", "complete_level_1", "complete_level_7",
-          "checkpoint_progress", "progress_checkpoint", "rockets_retention_test", "reactiveforce_retention_test",
-          "timefreeze_retention_test", "enemy_planes_progress", "enemy_planes_progress_not", "tut_A_test_progress",
-          "tut_B_test_progress", "in_game_time", "simulation_time", "rockets_income_test",
-          "reactiveforce_income_test", "timefreeze_income_test", "income_type", "a234567890123456789012345678901234567890"})
+    for (const char* name : {"run",
+                             "complete_tutorial",
+                             "skip_tutorial",
+                             "freeMode",
+                             "complete_level_1",
+                             "complete_level_7",
+                             "checkpoint_progress",
+                             "progress_checkpoint",
+                             "rockets_retention_test",
+                             "reactiveforce_retention_test",
+                             "timefreeze_retention_test",
+                             "enemy_planes_progress",
+                             "enemy_planes_progress_not",
+                             "tut_A_test_progress",
+                             "tut_B_test_progress",
+                             "in_game_time",
+                             "simulation_time",
+                             "rockets_income_test",
+                             "reactiveforce_income_test",
+                             "timefreeze_income_test",
+                             "income_type",
+                             "a234567890123456789012345678901234567890"})
         EXPECT_TRUE(LocalAnalyticsService::IsValidName(name)) << name;
     for (const char* name : {"", "1run", "_run", "run-fast", "run fast", "m\xC3\xA9t\xC3\xA9o",
                              "a2345678901234567890123456789012345678901"})
