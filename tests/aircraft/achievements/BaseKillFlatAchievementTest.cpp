@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "aircraft/achievements/BaseKillFlatAchievement.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "tests/services/achievements/AchievementsFixture.h"
 
 namespace {
@@ -80,6 +84,28 @@ TEST_F(KillAchievementTest, ItWaitsForTheManagerAndGoesOnceItsTypesWereUnlockedE
     EXPECT_FALSE(component);
     EXPECT_EQ(armor->onDestroy.Count(), 0u);
     EXPECT_EQ(achievements->onAchievementUnlocked.Count(), subscribers + 2u) << "the manager's own two handlers";
+}
+
+// The shipped civilian carries a contact component: an airplane that runs it down unlocks Skittle.
+TEST_F(KillAchievementTest, AnAirplaneRunningDownTheShippedCivilianUnlocksSkittle) {
+    auto designer = Designer();
+    designer->flatAchievements.push_back({AchievementTypes::Skittle, "skittle"});
+    MakeManagers(designer);
+    achievements->Initialize();
+    auto original = engine::Resources::Load("Targets/Civilian");
+    ASSERT_TRUE(original);
+    auto* civilian = engine::Instantiate(original, nullptr);
+    ASSERT_NE(civilian, nullptr);
+    Step(2);
+    auto* plane = Make("Rammer");
+    plane->set_tag("airplane");
+    plane->transform().set_position({-1.5f, 0.0f, 0.0f});
+    auto* body = plane->AddComponent<engine::Rigidbody2D>();
+    body->set_gravityScale(0.0f);
+    plane->AddComponent<engine::BoxCollider2D>();
+    body->set_velocity({10.0f, 0.0f});
+    Advance(0.5f);
+    EXPECT_EQ(gameService->unlocked, (std::vector<std::string>{"skittle"}));
 }
 
 }  // namespace
