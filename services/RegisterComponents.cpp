@@ -2,11 +2,23 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "foundation/RegisterComponents.h"
+#include "services/game_service/AutoSaveUiController.h"
+#include "services/game_service/CloudSaveUiController.h"
+#include "services/game_service/GpgsManager.h"
+#include "services/game_service/ManualSaveUiController.h"
+#include "services/game_service/LeaderBoardManager.h"
 
 namespace services {
 
 void RegisterComponents() {
     foundation::RegisterComponents();
+    engine::RegisterComponentTypes<
+        Services::GameService::GpgsManager,
+        Services::GameService::LeaderBoardManager,
+        Services::GameService::CloudSaveUiController,
+        Services::GameService::AutoSaveUiController,
+        Services::GameService::ManualSaveUiController
+    >();
 }
 
 }  // namespace services
