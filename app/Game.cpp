@@ -26,6 +26,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/driver/UiDriver.h"
 #include "gameplay/scenario/FlightRange.h"
+#include "services/game_service/LocalGameService.h"
 
 namespace app {
 namespace {
@@ -96,6 +97,8 @@ int RunGame(const Options& options) {
 
     auto store = std::make_shared<engine::PreferencesStore>(dataPath / "preferences.json");
     engine::PlayerPrefs::Use(store);
+    Services::GameService::SetCurrentClient(std::make_shared<Services::GameService::LocalGameService>(
+        options.cloudDir.empty() ? dataPath / "game-service" : std::filesystem::absolute(options.cloudDir)));
 
     int exitCode = 0;
     {

@@ -17,6 +17,7 @@ TEST(Options, ParsesFlagsAndRejectsBadInput) {
     EXPECT_EQ(flight.airplane, Game::Airplane::Params::AirplaneType::JetFight);
     EXPECT_EQ(flight.traceFile, "t.csv");
     EXPECT_FALSE(app::ParseOptions({}).airplane.has_value());
+    EXPECT_EQ(app::ParseOptions({"--cloud-dir", "shared"}).cloudDir, "shared");
 
     const struct { std::vector<std::string> args; const char* message; } bad[] = {
         {{"--frames"}, "Missing value after --frames"},
@@ -31,6 +32,7 @@ TEST(Options, ParsesFlagsAndRejectsBadInput) {
          "Unknown airplane for --airplane: 'bf109' (one of SPAD_S7, IL_2, BF109, PE2, JU88, FW190, B29, JetFight)"},
         {{"--airplane", "2"}, "Unknown airplane for --airplane: '2'"},
         {{"--trace", ""}, "--trace needs a file name"},
+        {{"--cloud-dir", ""}, "--cloud-dir needs a folder"},
         {{"--seconds", "inf"}, "Bad value for --seconds: 'inf' (a finite number of seconds, at least 0)"},
         {{"--seconds", "nan"}, "Bad value for --seconds: 'nan'"},
         {{"--seconds", "1e300"}, "Bad value for --seconds: '1e300'"},
