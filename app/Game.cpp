@@ -27,6 +27,7 @@
 #include "engine/driver/UiDriver.h"
 #include "gameplay/scenario/FlightRange.h"
 #include "services/game_service/LocalGameService.h"
+#include "services/analytics/LocalAnalyticsService.h"
 
 namespace app {
 namespace {
@@ -99,6 +100,8 @@ int RunGame(const Options& options) {
     engine::PlayerPrefs::Use(store);
     Services::GameService::SetCurrentClient(std::make_shared<Services::GameService::LocalGameService>(
         options.cloudDir.empty() ? dataPath / "game-service" : std::filesystem::absolute(options.cloudDir)));
+    Services::Analytics::AnalyticsService::Set(std::make_shared<Services::Analytics::LocalAnalyticsService>(
+        dataPath / std::string(Services::Analytics::LocalAnalyticsService::FILE_NAME)));
 
     int exitCode = 0;
     {

@@ -7,6 +7,10 @@
 #include "services/game_service/GpgsManager.h"
 #include "services/game_service/ManualSaveUiController.h"
 #include "services/game_service/LeaderBoardManager.h"
+#include "services/achievements/AchievementsManager.h"
+#include "services/ads/CasAdvertisementManager.h"
+#include "services/ads/LocalAdService.h"
+#include "services/analytics/FirebaseManager.h"
 
 namespace services {
 
@@ -19,6 +23,10 @@ void RegisterComponents() {
         Services::GameService::AutoSaveUiController,
         Services::GameService::ManualSaveUiController
     >();
+    engine::RegisterComponentTypes<Services::Achievements::AchievementsManager>();
+    engine::RegisterComponentTypes<Services::Ads::CasAdvertisementManager>();
+    engine::RegisterComponentTypes<Services::Ads::LocalAdService>();
+    engine::RegisterComponentTypes<Services::Analytics::FirebaseManager>();
 }
 
 }  // namespace services

@@ -13,6 +13,8 @@
 #include "foundation/money/MoneyUpdateSource.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "foundation/settings/PlayerInfo.h"
+#include "services/achievements/AchievementsManager.h"
+#include "services/ads/CasAdvertisementManager.h"
 
 namespace Game::Scenario {
 
@@ -28,6 +30,14 @@ std::function<void()>& ServicesStartUp() {
 }
 
 engine::StaticReset resetServices{[] { ServicesStartUp() = nullptr; }};
+
+// The persistent online services of a game scene opened on its own, in the menu's order; each one present in the
+// scene starts (a failure stops the rest, as the caller catches it).
+void StartOnlineServices() {
+    if (auto* achievements = Services::Achievements::AchievementsManager::Instance()) achievements->Initialize();
+    // The leaderboard's manager starts here, between the achievements and the advertisements.
+    if (auto* ads = Services::Ads::CasAdvertisementManager::Instance()) ads->Initialize();
+}
 
 }  // namespace
 
@@ -100,6 +110,7 @@ void ScenarioController::StartServices() {
         manager->LoadOrRecover();
         Money::MoneyUpdateSource::SetCurrentAmount(Money::MoneyUpdateSource::PlayerInfo().Money());
         if (ServicesStartUp()) ServicesStartUp()();
+        else StartOnlineServices();
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("The game scene's service start-up failed: ") + error.what());
     } catch (...) {

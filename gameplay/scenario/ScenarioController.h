@@ -44,7 +44,8 @@ public:
     void LoadComponents();
 
     /// The online services' start-up (achievements, leaderboard, advertisements), run after the records and the
-    /// money are loaded; filled by the services when they exist. Reset with the flight.
+    /// money are loaded. Unset, the scene's registered service managers are started; a start-up set here replaces
+    /// that (tests). Reset with the flight.
     static void SetServicesStartUp(std::function<void()> startUp);
 
     WL_FIELDS(ScenarioController)

@@ -14,6 +14,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "foundation/settings/CloudSettings.h"
 #include "foundation/settings/MainSettingsManager.h"
+#include "services/game_service/IOnlineGameService.h"
 #include "services/game_service/LeaderBoardManager.h"
 
 namespace Services::GameService {
@@ -82,6 +83,16 @@ void OnStartUpSynced() {
     }
 }
 
+/// What the other services see of the signed-in game service: unlocks reach it only once the start-up has been
+/// dealt with (an unlock before that is sent by the next run's achievement push).
+class SignedInService final : public IOnlineGameService {
+public:
+    bool IsLoggedIn() const override { return S().isLoggedIn; }
+    void UnlockAchievement(const std::string& serviceId) override {
+        if (S().forwardsUnlocks) GpgsManager::OnAchievementsUnlocked(serviceId);
+    }
+};
+
 }  // namespace
 
 engine::Signal<>& GpgsManager::onConnected() { return S().onConnected; }
@@ -116,6 +127,7 @@ void GpgsManager::Login() {
 
 void GpgsManager::LoginCallBack(bool success, const std::string&) {
     S().isLoggedIn = success;
+    if (success) OnlineGameService::Set(std::make_shared<SignedInService>());
     engine::Log::Info(std::string("[GpgsManager]: Handled authenticate result: ") + (success ? "True" : "False"));
     StartCoroutine(CorStartUp());
 }
@@ -292,6 +304,7 @@ void GpgsManager::ResetSubscriptions(GpgsManager* caller) {
         board->onLeaderSyncRequested.Disconnect(s.boardConnections[2]);
     }
     s.boardConnections.clear();
+    OnlineGameService::Set(nullptr);
     s.forwardsUnlocks = false;
 }
 

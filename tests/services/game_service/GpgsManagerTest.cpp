@@ -4,6 +4,7 @@
 
 #include "foundation/settings/CloudSettings.h"
 #include "foundation/settings/RecordJson.h"
+#include "services/game_service/IOnlineGameService.h"
 #include "tests/services/game_service/ServiceFixture.h"
 
 namespace services_test {
@@ -252,6 +253,22 @@ TEST_F(GpgsManagerTest, LocalUnlocksTheServiceLacksArePushed) {
     service->LoadAchievements([&](std::vector<ServiceAchievement> list) { completed = list.at(1).completed; });
     Step(3);
     EXPECT_TRUE(completed);
+}
+
+TEST_F(GpgsManagerTest, UnlocksReachTheServiceOnlyAfterTheStartUp) {
+    service->script.latencyFrames = 5;
+    AnswerLikeThePanels();
+    Start();
+    Step(7);  // signed in, the start-up load still on its way
+    const auto signedIn = OnlineGameService::Current();
+    ASSERT_NE(signedIn, nullptr);
+    EXPECT_TRUE(signedIn->IsLoggedIn());
+    signedIn->UnlockAchievement("early");
+    Step(30);
+    ASSERT_TRUE(GpgsManager::CloudSavesSynced());
+    EXPECT_EQ(service->Calls(Operation::Unlock), 0);
+    signedIn->UnlockAchievement("later");
+    EXPECT_EQ(service->Calls(Operation::Unlock), 1);
 }
 
 }  // namespace
