@@ -21,6 +21,8 @@ void CloudSaveUiController::Initialize() {
     });
 }
 
+void CloudSaveUiController::Start() { Initialize(); }
+
 void CloudSaveUiController::OnDestroy() {
     MarkDestroyed();
     if (auto* settings = Settings::MainSettingsManager::Instance(); settings && connection_)

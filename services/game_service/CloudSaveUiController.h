@@ -32,6 +32,8 @@ public:
     BaseSaveUiController* GetEndPointController(bool isAuto) const;
 
 protected:
+    /// A menu loaded again later in the run (its persistent list does not run twice) subscribes here.
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -20,7 +20,7 @@ public:
         handlerCalls = 0;
     }
     /// The records, then the panels as the menu scene has them: both hidden, the controller initialised.
-    void MakeMenu() {
+    void MakeMenu(bool initialise = true) {
         settings = MakeLoadedManager();
         auto* root = Make("CloudSave");
         controller = root->AddComponent<CloudSaveUiController>();
@@ -37,7 +37,7 @@ public:
         Decorate(*manualPanel, manualPanel->successLoadPanel.Get());
         controller->autoSaveUiController = engine::Ref<AutoSaveUiController>(autoPanel);
         controller->manualSaveUiController = engine::Ref<ManualSaveUiController>(manualPanel);
-        controller->Initialize();
+        if (initialise) controller->Initialize();
     }
     void Decorate(BaseSaveUiController& panel, engine::GameObject* parent) {
         panel.flightsCountText = engine::Ref<engine::Text>(Make("Flights", parent)->AddComponent<engine::Text>());
@@ -110,6 +110,17 @@ TEST_F(CloudSaveUiControllerTest, BackKeepsTheLocalProgressAndLoadRewritesItOnce
     EXPECT_EQ(Rewrites(), 1u);
     EXPECT_EQ(handlerCalls, 1);
     EXPECT_FALSE(autoPanel->gameObject().activeSelf());
+}
+
+TEST_F(CloudSaveUiControllerTest, AMenuLoadedAgainSubscribesWithoutItsPersistentList) {
+    MakeMenu(/*initialise=*/false);
+    Step(1);
+    Answer(true, CopyWithFlights(2));
+    Answer(true, CopyWithFlights(2));
+    EXPECT_TRUE(autoPanel->gameObject().activeSelf());
+    EXPECT_FALSE(log->Contains(LogType::Error, "There is no UI subscriber on LOADED CloudSettings"));
+    controller->Initialize();  // a later start adds no second subscription
+    EXPECT_EQ(settings->onCloudLoadResponse.Count(), 1u);
 }
 
 TEST_F(CloudSaveUiControllerTest, StartUpPanelDisabledWhileWaitingGoesBack) {
