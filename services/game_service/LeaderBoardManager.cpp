@@ -17,6 +17,8 @@ LeaderBoardManager::LeaderBoardManager() = default;
 std::int16_t LeaderBoardManager::SortId() const { throw std::logic_error("Unused!"); }
 
 void LeaderBoardManager::Initialize() {
+    // once per run: a second start only follows the records in use
+    if (freeModeDistanceLeaderBoard.IsInitialized()) return Update();
     auto& progress = Settings::MainSettingsManager::GameSettings();
     boundProgress_ = Settings::CurrentRecords::Progress();
     freeModeDistanceLeaderBoard.Initialize(

@@ -44,7 +44,8 @@ public:
 
     /// Never used: the manager only sits in unsorted start-up lists.
     std::int16_t SortId() const override;
-    /// Binds the board to the free-flight record in use; needs loaded records.
+    /// Binds the board to the free-flight record in use (once per run; later calls only follow replaced records);
+    /// needs loaded records.
     void Initialize() override;
     void UpdateLeaderBoardWithId(const std::string& leaderBoardId);
 

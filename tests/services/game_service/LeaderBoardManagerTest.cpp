@@ -192,6 +192,14 @@ TEST_F(LeaderBoardManagerTest, AfterTheRecordsAreReplacedTheBoardFollowsTheNewRe
     EXPECT_EQ(BoardScore(), 900);
 }
 
+TEST_F(LeaderBoardManagerTest, ASecondStartSubscribesNothingTwice) {
+    Connect();
+    board->Initialize();  // a game scene opened from the menu starts its services again
+    FreeMode().SetRecord(4.0f);
+    Step(20);
+    EXPECT_EQ(service->Calls(Operation::ReportScore), 1);
+}
+
 TEST_F(LeaderBoardManagerTest, SortIdIsRefusedWithEachClassesText) {
     auto* gpgs = Make("Gpgs")->AddComponent<GpgsManager>();
     auto* panels = Make("Panels")->AddComponent<CloudSaveUiController>();
