@@ -18,7 +18,11 @@ public:
     engine::Ref<engine::GameObject> failLoadPanel;
     engine::Ref<engine::GameObject> successLoadPanel;
     WL_FIELDS(ManualSaveUiController)
+    // The menu's cloud button opens the panel (a persistent call of scene data).
+    WL_METHODS(ManualSaveUiController, BaseSaveUiController, WL_METHOD(ManualSaveUiController, Show))
 
+    /// Opens the panel, which asks for the cloud copy.
+    void Show() { gameObject().SetActive(true); }
     void OnFail();
 
 protected:
