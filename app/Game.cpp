@@ -32,6 +32,7 @@
 #include "gameplay/levels/LevelLoadController.h"
 #include "gameplay/scenario/FlightRange.h"
 #include "gameplay/scenario/ScenarioController.h"
+#include "services/game_service/LocalGameService.h"
 #include "services/analytics/LocalAnalyticsService.h"
 
 namespace app {
@@ -141,6 +142,8 @@ int RunGame(const Options& options) {
 
     auto store = std::make_shared<engine::PreferencesStore>(dataPath / "preferences.json");
     engine::PlayerPrefs::Use(store);
+    Services::GameService::SetCurrentClient(std::make_shared<Services::GameService::LocalGameService>(
+        options.cloudDir.empty() ? dataPath / "game-service" : std::filesystem::absolute(options.cloudDir)));
     Services::Analytics::AnalyticsService::Set(std::make_shared<Services::Analytics::LocalAnalyticsService>(
         dataPath / std::string(Services::Analytics::LocalAnalyticsService::FILE_NAME)));
 

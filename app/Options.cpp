@@ -60,6 +60,7 @@ constexpr double kMaxRunSeconds = 9.0e12;
 const char* Usage() {
     return "Usage: wingline [options]\n"
            "  --data-dir DIR      folder of the saved progress (default: $XDG_DATA_HOME/wingline)\n"
+           "  --cloud-dir DIR     folder of the local game service (default: game-service inside the data folder)\n"
            "  --frames N          run N frames, then quit\n"
            "  --seconds S         run S seconds of game frames, then quit\n"
            "  --frame-time S      seconds per frame, 0.001 to 1 (default 0.02)\n"
@@ -89,7 +90,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
         };
         if (flag == "--help" || flag == "-h") options.help = true;
         else if (flag == "--data-dir") options.dataDir = value();
-        else if (flag == "--frames") options.frames = ParseNumber<std::int64_t>(flag, value());
+        else if (flag == "--cloud-dir") {
+            options.cloudDir = value();
+            if (options.cloudDir.empty()) throw std::invalid_argument("--cloud-dir needs a folder");
+        } else if (flag == "--frames") options.frames = ParseNumber<std::int64_t>(flag, value());
         else if (flag == "--seconds")
             options.seconds = ParseSeconds(flag, value(), 0, kMaxRunSeconds, "a finite number of seconds, at least 0");
         else if (flag == "--frame-time")

@@ -13,6 +13,9 @@ namespace app {
 struct Options {
     /// Folder of the saved progress (preferences store) and logs.
     std::string dataDir;
+    /// Folder of the local game service (saved games, leaderboards); empty: "game-service" inside the data folder.
+    /// Two data folders pointed at one such folder play as two devices of one player.
+    std::string cloudDir;
     /// How long to run: a number of frames, or a finite number of seconds of unscaled time. Neither: until the
     /// game quits.
     std::optional<std::int64_t> frames;

@@ -14,6 +14,7 @@
 #include "foundation/settings/MainSettingsManager.h"
 #include "foundation/settings/PlayerInfo.h"
 #include "services/achievements/AchievementsManager.h"
+#include "services/game_service/LeaderBoardManager.h"
 #include "services/ads/CasAdvertisementManager.h"
 
 namespace Game::Scenario {
@@ -43,7 +44,7 @@ engine::StaticReset resetServices{[] {
 // scene starts (a failure stops the rest, as the caller catches it).
 void StartOnlineServices() {
     if (auto* achievements = Services::Achievements::AchievementsManager::Instance()) achievements->Initialize();
-    // The leaderboard's manager starts here, between the achievements and the advertisements.
+    if (auto* board = Services::GameService::LeaderBoardManager::Instance()) board->Initialize();
     if (auto* ads = Services::Ads::CasAdvertisementManager::Instance()) ads->Initialize();
 }
 

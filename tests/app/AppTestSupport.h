@@ -14,11 +14,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
 #include "engine/base/StaticState.h"
+#include "tests/support/LogCapture.h"
 
 namespace app_test {
 
@@ -113,6 +115,16 @@ inline pid_t StartGame(const app::Options& options, const fs::path& logFile) {
     }
     std::fflush(nullptr);
     ::_exit(code);
+}
+
+/// The errors of a run apart from the two the cloud start-up logs by design when the service folder holds no
+/// saved game yet, or when the menu is left before the service answered.
+inline std::vector<std::string> UnexpectedErrors(const testing_support::LogCapture& log) {
+    std::vector<std::string> errors;
+    for (const auto& text : log.Texts(engine::LogType::Error))
+        if (text != "Received RemoteSettings-string is null" && text != "There is no UI subscriber on LOADED CloudSettings")
+            errors.push_back(text);
+    return errors;
 }
 
 }  // namespace app_test

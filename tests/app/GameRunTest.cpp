@@ -52,7 +52,7 @@ public:
 TEST_F(GameRunTest, FirstRunWritesAllThreeRecordsAndTheSecondReadsThemBack) {
     ASSERT_EQ(Run(), 0);
     EXPECT_TRUE(log->Contains(engine::LogType::Info, "After safe-init. Settings Version: 114. Current version: 114"));
-    EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+    EXPECT_EQ(app_test::UnexpectedErrors(*log), std::vector<std::string>{});
     auto first = ReadStoreFile(StoreFile());
     ASSERT_TRUE(first) << "the store file parses";
     EXPECT_EQ(StoredRecord(*first, "VersionSettings").value("Id", 0), 114);
@@ -122,7 +122,7 @@ TEST_F(GameRunTest, ASecondRunOnTheSameFolderStopsAtOnceAndAKilledRunLeavesNoLoc
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << app_test::ReadText(dir / "child.log");
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+    EXPECT_EQ(app_test::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
 TEST_F(GameRunTest, SigintAndSigtermEndTheRunAsQuittingDoes) {

@@ -198,7 +198,7 @@ TEST_F(MenuSceneTest, ReturningFromAGameSceneKeepsThePersistentServicesAndStarts
     EXPECT_TRUE(IsActive("Hangar"));
     EXPECT_FALSE(IsActive("StartScreen/UiContainer"));
     EXPECT_EQ(ActiveBackgrounds().size(), 1u);
-    EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+    EXPECT_EQ(app_test::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ TEST(Options, ParsesFlagsAndRejectsBadInput) {
     EXPECT_EQ(game.mode, ::Game::Params::GameMode::PilotSchool);
     EXPECT_EQ(game.checkpoint, -4);
     EXPECT_FALSE(app::ParseOptions({"--scene", "Game"}).mode.has_value());
+    EXPECT_EQ(app::ParseOptions({"--cloud-dir", "shared"}).cloudDir, "shared");
 
     const struct { std::vector<std::string> args; const char* message; } bad[] = {
         {{"--frames"}, "Missing value after --frames"},
@@ -43,6 +44,7 @@ TEST(Options, ParsesFlagsAndRejectsBadInput) {
         {{"--scene", "Game", "--checkpoint", "99999999999"}, "Bad value for --checkpoint"},
         {{"--scene", "FlightRange", "--mode", "Free"}, "--mode and --checkpoint choose the flight of --scene Game"},
         {{"--checkpoint", "3"}, "--mode and --checkpoint choose the flight of --scene Game"},
+        {{"--cloud-dir", ""}, "--cloud-dir needs a folder"},
         {{"--seconds", "inf"}, "Bad value for --seconds: 'inf' (a finite number of seconds, at least 0)"},
         {{"--seconds", "nan"}, "Bad value for --seconds: 'nan'"},
         {{"--seconds", "1e300"}, "Bad value for --seconds: '1e300'"},
