@@ -19,7 +19,7 @@
 #include "gameplay/modes/AirplaneIntersectTrigger.h"
 #include "gameplay/modes/AirplaneSpawner.h"
 #include "gameplay/modes/FireEnableController.h"
-#include "gameplay/modes/IAirDefenceEndPanel.h"
+#include "gameplay/display/ResultEndPanels.h"
 #include "gameplay/modes/MoveAimSlow.h"
 #include "gameplay/scenario/IPauseMenu.h"
 #include "gameplay/scenario/RuntimeResourcesController.h"
@@ -52,7 +52,7 @@ TEST_F(AirdefenceContentTest, TheSceneHoldsEverythingARoundNeeds) {
     EXPECT_TRUE(hub->hpText && hub->aliveTimeText && hub->recordAliveTimeText && hub->LoseSound);
     EXPECT_TRUE(hub->tutorialPanel && hub->lastTutorialButton && hub->pauseMenuButton);
     EXPECT_NE(dynamic_cast<Game::Scenario::IPauseMenu*>(hub->pauseMenuPanel.Get()), nullptr);
-    EXPECT_NE(dynamic_cast<IAirDefenceEndPanel*>(hub->gameOverPanel.Get()), nullptr);
+    EXPECT_NE(dynamic_cast<Game::Display::AirDefenceEndPanel*>(hub->gameOverPanel.Get()), nullptr);
     auto* spawner = hub->GetComponent<AirplaneSpawner>();
     ASSERT_NE(spawner, nullptr);
     EXPECT_GT(spawner->timeSpawnCurve.length(), 0u);
