@@ -3,6 +3,7 @@
 // and the progress the end's actions saved.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/app/GameRunSupport.h"
@@ -32,12 +33,25 @@ TEST_F(CompanyEndRunTest, TheFlightToTheNextAirdromeLandsAndTheEndPanelPaysAndSa
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.Logged("wingline: flying Company/Base from checkpoint 1 in BF109")) << run.output;
     EXPECT_TRUE(run.Logged("End of the flight: Company, success")) << run.output;
+    EXPECT_FALSE(run.Logged("[Error]")) << run.output;
     EXPECT_FALSE(run.Logged("[Exception]")) << run.output;
 
     EXPECT_EQ(run.Text(Panel("Status/Success")), "Airdrome reached");
     EXPECT_EQ(run.Text(Panel("Status/CleanLanding")), "Clean landing x1.3");
     EXPECT_FALSE(run.Shown(Panel("Status/Failed")));
     EXPECT_NE(run.ui.at(Panel("BonusButton")).find("interactable=true"), std::string::npos);
+    // The airplane stopped 6,000 to 6,900 units past the first airdrome (1,100 units a kilometre); the BF109's
+    // distance money is 18 a kilometre, and the clean landing pays 1.3 times that, rounded half to even.
+    EXPECT_EQ(run.Text(Panel("Distance")), "6 km");
+    EXPECT_EQ(run.Text(Panel("Percent")), "100%");
+    const long long distanceMoney = Dollars(run.Text(Panel("DistanceMoney")));
+    EXPECT_GE(distanceMoney, 18 * 6000 / 1100);
+    EXPECT_LE(distanceMoney, 18 * 6900 / 1100);
+    EXPECT_EQ(run.Text(Panel("KillMoney")), "0$");
+    const long long total = std::llrint(static_cast<float>(distanceMoney) * 1.3f);
+    EXPECT_EQ(run.Text(Panel("TotalMoney")), std::to_string(total) + "$");
+    EXPECT_EQ(run.Text(Panel("BonusButton/TotalWithBonus")), std::to_string(2 * total) + "$");
+    EXPECT_EQ(Money(), total) << "the panel paid its total";
 
     const auto progress = Progress();
     const auto& company = progress["gameModeInfos"]["companyModeInfo"];
@@ -65,11 +79,12 @@ TEST_F(CompanyEndRunTest, TheBonusPaysTheTotalAgainOnlyForAWatchedAdvertisement)
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_TRUE(run.Logged("End of the flight: Company, success")) << run.output;
         EXPECT_TRUE(run.Logged("[ADS]: local rewarded advertisement 1 shown (Buttons)")) << run.output;
+        EXPECT_FALSE(run.Logged("[Error]")) << run.output;
         EXPECT_FALSE(run.Logged("[Exception]")) << run.output;
         EXPECT_FALSE(run.Shown("/CasAdvertisementManager/AdService/AdOverlay")) << "the overlay closed";
 
         const long long total = Dollars(run.Text(Panel("TotalMoney")));
-        ASSERT_GE(total, 0) << run.Text(Panel("TotalMoney"));
+        ASSERT_GT(total, 0) << run.Text(Panel("TotalMoney"));
         EXPECT_EQ(fresh.Money(), c.timesPaid * total);
         EXPECT_EQ(run.Text(Panel("AppendedBonus")), c.bonusShown ? "+" + std::to_string(total) + "$" : "");
         EXPECT_EQ(fresh.Progress()["gameModeInfos"]["companyModeInfo"]["checkpointNumber"], 2);

@@ -2,6 +2,7 @@
 // script to its end panel, and what their ends saved.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "tests/app/GameRunSupport.h"
@@ -31,6 +32,7 @@ TEST_F(ModeEndRunTest, FreeFlightAndTheConstructorEndOnTheirPanelsAndAddTheDista
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_TRUE(run.Logged("wingline: flying " + c.mode + "/Null from checkpoint -4 in BF109")) << run.output;
         EXPECT_TRUE(run.Logged(c.end)) << run.output;
+        EXPECT_FALSE(run.Logged("[Error]")) << run.output;
         EXPECT_FALSE(run.Logged("[Exception]")) << run.output;
         EXPECT_EQ(run.Text(c.title), c.titleText);
         const auto progress = fresh.Progress();
@@ -41,6 +43,10 @@ TEST_F(ModeEndRunTest, FreeFlightAndTheConstructorEndOnTheirPanelsAndAddTheDista
         if (c.mode == "Free") {
             EXPECT_DOUBLE_EQ(progress["gameModeInfos"]["freeModeInfo"]["_record"].get<double>(), distance)
                 << "a first free flight is its own record";
+            char shown[32];
+            std::snprintf(shown, sizeof shown, "%.2f km", distance);
+            EXPECT_EQ(run.Text("/Canvas/EndPanels/FreePanel/Window/Distance"), shown);
+            EXPECT_EQ(run.Text("/Canvas/EndPanels/FreePanel/Window/RecordDistance"), shown);
         }
     }
 }
@@ -51,9 +57,15 @@ TEST_F(ModeEndRunTest, ThePilotSchoolsLandingOnItsRunwayEndsOnTheLandedPanel) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.Logged("wingline: flying PilotSchool/Null from checkpoint -4 in BF109")) << run.output;
     EXPECT_TRUE(run.Logged("End of the flight: PilotSchool, success")) << run.output;
+    EXPECT_FALSE(run.Logged("[Error]")) << run.output;
     EXPECT_FALSE(run.Logged("[Exception]")) << run.output;
     EXPECT_EQ(run.Text("/Canvas/EndPanels/PilotSchoolPanel/Window/Success"), "Landed");
     EXPECT_FALSE(run.Shown("/Canvas/EndPanels/PilotSchoolPanel/Window/Failed"));
+    // The caught touch-down speed, in the read-out's form (" 1.5", "- 0.2").
+    const std::string speed = run.Text("/Canvas/EndPanels/PilotSchoolPanel/Window/LandingSpeed/Value");
+    ASSERT_GE(speed.size(), 4u) << speed;
+    EXPECT_TRUE(speed.starts_with("- ") || speed.starts_with(" ")) << speed;
+    EXPECT_EQ(speed.substr(speed.size() - 2, 1), ".") << speed;
     EXPECT_FALSE(run.Shown("/ScenarioController/PilotSchool/ModeCanvas/TutorialPanel/Text"));
     const auto progress = Progress();
     const auto& school = progress["gameModeInfos"]["pilotSchoolModeInfo"];
