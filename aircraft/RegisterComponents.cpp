@@ -1,6 +1,7 @@
 
 #include "aircraft/RegisterComponents.h"
 #include "services/RegisterComponents.h"
+#include "aircraft/achievements/BaseKillFlatAchievement.h"
 #include "aircraft/armor/AE_OnCollideWithObjects.h"
 #include "aircraft/armor/ArmorComplexController.h"
 #include "aircraft/armor/DamageEffectEventsCaller.h"
@@ -78,6 +79,8 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<FriendArmorController, SimpleArmorController, EnemyArmorController,
                                    ArmorComplexController>();
     engine::RegisterComponentTypes<AE_OnCollideWithObjects, DamageEffectEventsCaller, DamageEffectOnTriggerWithWater>();
+    engine::RegisterComponentTypes<Game::Achievements::AnyWayKillFlatAchievement>();
+    engine::RegisterComponentTypes<Game::Achievements::ContactKillFlatAchievement>();
     using namespace Game::Airplane::Components;
     engine::RegisterComponentTypes<EngineComponent, PropellerComponent, FuelTankComponent, EngineSoundValue>();
     engine::RegisterComponentTypes<WingComponent, RudderComponent, ElevatorControlComponent, PilotComponent,

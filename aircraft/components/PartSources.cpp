@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/StaticState.h"
+#include "services/achievements/AchievementsManager.h"
 
 namespace Game::Airplane::Components {
 
@@ -50,6 +51,7 @@ engine::Signal<const std::string&, const std::function<void()>&>& PartSources::B
 
 void PartSources::UnlockAchievement(Settings::Game::Models::AchievementTypes type) {
     if (State().unlock) State().unlock(type);
+    else Services::Achievements::AchievementsManager::Unlock(type);
 }
 
 void PartSources::SetAchievementUnlock(std::function<void(Settings::Game::Models::AchievementTypes)> unlock) {

@@ -2,7 +2,7 @@
 // What the airplane's parts reach in the game scene, whose classes live in the modules above this one: the pop-up
 // text managers, the throttle, stick and buttons of the input contract and the achievement unlock. The game scene's
 // start-up fills the sources; each is reset with the flight's static state. Without a source a text shows nowhere,
-// the throttle reads 0, the stick is released pointing ahead and an unlock does nothing.
+// the throttle reads 0, the stick is released pointing ahead and an unlock goes to the achievement manager.
 #include <functional>
 #include <string>
 
@@ -37,7 +37,7 @@ public:
     /// when they go.
     static engine::Signal<const std::string&, const std::function<void()>&>& ButtonPressed();
 
-    /// Unlocks an achievement without arguments (`AchievementsManager::Unlock`).
+    /// Unlocks an achievement without arguments (`AchievementsManager::Unlock`, unless a source replaces it).
     static void UnlockAchievement(Settings::Game::Models::AchievementTypes type);
     static void SetAchievementUnlock(std::function<void(Settings::Game::Models::AchievementTypes)> unlock);
 };

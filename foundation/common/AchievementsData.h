@@ -12,14 +12,14 @@
 namespace Data {
 
 struct FlatAchievementData {
-    Settings::Game::Models::AchievementTypes achievementType{};
+    ::Settings::Game::Models::AchievementTypes achievementType{};
     /// The online service's id.
     std::string gpgsKey;
     WL_FIELDS(FlatAchievementData)
 };
 
 struct FloorAchievementData {
-    Settings::Game::Models::AchievementTypes achievementType{};
+    ::Settings::Game::Models::AchievementTypes achievementType{};
     std::int32_t achievementLevel = 0;
     std::int32_t bound = 0;
     /// The online service's id.
@@ -34,7 +34,7 @@ struct AchievementsData {
     std::vector<FloorAchievementData> floorAchievements;
 
     /// New locked entries: the flat ones, then the floor ones, in array order.
-    std::vector<std::shared_ptr<Settings::Game::Models::BaseAchievement>> Achievements() const;
+    std::vector<std::shared_ptr<::Settings::Game::Models::BaseAchievement>> Achievements() const;
 
     WL_FIELDS(AchievementsData)
 };

@@ -213,6 +213,7 @@ void MainSettingsManager::Clear() {
     engine::PlayerPrefs::DeleteAll();
     SafeInitialize();
     Money::MoneyUpdateSource::MoneyUpdate();
+    onRecordsReplaced();
 }
 
 // ------------------------------------------------------------------------------------------ saving
@@ -320,6 +321,7 @@ void MainSettingsManager::RewriteLocal(const CloudSettings& cloud) {
                              {std::to_string(manager->versionSettings_.Id), std::to_string(kCurrentVersion)}));
     manager->WriteAll();
     Money::MoneyUpdateSource::MoneyUpdate();
+    manager->onRecordsReplaced();
 }
 
 }  // namespace Settings

@@ -70,6 +70,9 @@ public:
     engine::Signal<> onCloudSaveFlag;
     /// Upload now if due.
     engine::Signal<> onCloudSave;
+    /// Raised after `Clear` or `RewriteLocal` installed new records (readers that keep entries of the old progress
+    /// record follow the new one).
+    engine::Signal<> onRecordsReplaced;
 
     // ---- designer-set ----
 

@@ -13,6 +13,7 @@
 #include "foundation/money/MoneyUpdateSource.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "foundation/settings/PlayerInfo.h"
+#include "services/achievements/AchievementsManager.h"
 #include "services/ads/CasAdvertisementManager.h"
 
 namespace Game::Scenario {
@@ -41,6 +42,8 @@ engine::StaticReset resetServices{[] {
 // The persistent online services of a game scene opened on its own, in the menu's order; each one present in the
 // scene starts (a failure stops the rest, as the caller catches it).
 void StartOnlineServices() {
+    if (auto* achievements = Services::Achievements::AchievementsManager::Instance()) achievements->Initialize();
+    // The leaderboard's manager starts here, between the achievements and the advertisements.
     if (auto* ads = Services::Ads::CasAdvertisementManager::Instance()) ads->Initialize();
 }
 

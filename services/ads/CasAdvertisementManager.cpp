@@ -59,6 +59,13 @@ bool CasAdvertisementManager::TryEnqueueShowRewardedRequest(AdTypes customAdType
     return true;
 }
 
+void CasAdvertisementManager::Awake() {
+    Core::Singleton<CasAdvertisementManager>::Awake();
+    if (IsRegisteredInstance()) return;
+    if (auto* object = managerAdObject.Get(); object && object != &gameObject())
+        engine::Runtime::Current().Destroy(object);
+}
+
 void CasAdvertisementManager::OnDisable() { wasDestroyed_ = true; }
 
 void CasAdvertisementManager::OnDestroy() {

@@ -43,6 +43,9 @@ public:
     WL_FIELDS(CasAdvertisementManager)
 
 protected:
+    /// A duplicate (the menu's own copy on a later entry) takes its ad service object with it, so that one service
+    /// and one overlay exist.
+    void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -88,8 +88,7 @@ void LocalAdService::BuildOverlay() {
     overlay_ = engine::Ref<engine::GameObject>(overlay);
 }
 
-void LocalAdService::Initialize(std::function<void()> started,
-                                std::function<void(const std::string& error)> failed) {
+void LocalAdService::Initialize(std::function<void()> started, std::function<void(const std::string& error)> failed) {
     const bool fails = startFails;
     const std::string error = startError;
     After(startDelayFrames, [this, fails, error, started = std::move(started), failed = std::move(failed)] {
@@ -193,11 +192,12 @@ void LocalAdService::Update() {
     // those due are taken out first, since a handler may schedule more.
     const auto now = engine::Runtime::Current().FrameCount();
     std::vector<Pending> due;
-    auto firstDue = std::stable_partition(pending_.begin(), pending_.end(),
-                                      [now](const Pending& p) { return p.dueFrame > now; });
+    auto firstDue =
+        std::stable_partition(pending_.begin(), pending_.end(), [now](const Pending& p) { return p.dueFrame > now; });
     std::move(firstDue, pending_.end(), std::back_inserter(due));
     pending_.erase(firstDue, pending_.end());
-    std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.dueFrame < b.dueFrame; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Pending& a, const Pending& b) { return a.dueFrame < b.dueFrame; });
     for (auto& entry : due) entry.notify();
 }
 

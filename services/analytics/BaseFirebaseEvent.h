@@ -30,9 +30,7 @@ public:
     static bool CanLogEvent() { return detail::CanLogEvent(); }
 
     /// "[Event: '<name>']: [<param>: '<value>']"
-    std::string ToString() const {
-        return "[Event: '" + EventName() + "']: [" + ParamName() + ": '" + value_ + "']";
-    }
+    std::string ToString() const { return "[Event: '" + EventName() + "']: [" + ParamName() + ": '" + value_ + "']"; }
 
     /// Sends the event when `CanLogEvent`, then writes its log line.
     void Send() const { detail::Send(EventName(), ParamName(), value_, ToString()); }

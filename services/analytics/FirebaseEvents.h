@@ -15,6 +15,8 @@
 // type, lower-cased ("rockets", "reactiveforce", "timefreeze"). The enemy-planes event takes its "_not" from
 // `useBoostersSplit` being false: that flag, not its own, decides the suffix.
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "foundation/settings/GameEnums.h"
@@ -93,7 +95,7 @@ public:
 
     /// Nothing at all while the booster split test is off.
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static void LogEvent(E source, const std::vector<int>& numbers = {}) {
         LogEventNamed(::Settings::EnumName(source), numbers);
     }

@@ -1,9 +1,8 @@
 #include "services/analytics/LocalAnalyticsService.h"
 
 #include <fstream>
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/platform/Log.h"
 

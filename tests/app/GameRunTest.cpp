@@ -147,4 +147,13 @@ TEST_F(GameRunTest, SigintAndSigtermEndTheRunAsQuittingDoes) {
     }
 }
 
+// The menu start of a new player sends the once-only "run" milestone into the data folder's analytics file; a
+// later run of the same player sends it no more.
+TEST_F(GameRunTest, TheFirstRunOfAPlayerLeavesItsMilestoneInTheAnalyticsFileOnce) {
+    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), 0);
+    const auto text = app_test::ReadText(dir / "data" / "analytics.jsonl");
+    EXPECT_EQ(text, "{\"event\":\"run\"}\n");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/settings/AchievementsInfo.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "foundation/settings/RecordHooks.h"
+#include "services/achievements/AchievementsManager.h"
 #include "tests/aircraft/controllers/HubFixture.h"
 
 namespace hub_test {
@@ -322,6 +323,29 @@ TEST_F(HubTest, HeightAchievementsUnlockOnePerSecondInAscendingOrder) {
     Advance(3.0f);
     EXPECT_EQ(hook->unlocked.size(), 2u);
     EXPECT_EQ(helper->HeightsForUnlock(), (std::vector<int>{5000}));
+}
+
+// The hub's height unlocks reach the achievement manager: the reached levels unlock one a second in the record in
+// use, each with its service id.
+TEST_F(HubTest, HeightAchievementsUnlockTheLevelsOfTheRecordThroughTheManager) {
+    using namespace Settings::Game::Models;
+    auto designer = std::make_shared<Data::AchievementsData>();
+    designer->floorAchievements = {{AchievementTypes::Climber, 1, 500, "climb_1"},
+                                   {AchievementTypes::Climber, 2, 1000, "climb_2"},
+                                   {AchievementTypes::Climber, 3, 5000, "climb_3"}};
+    auto* achievements = Make("Achievements")->AddComponent<Services::Achievements::AchievementsManager>();
+    achievements->achievementsData = engine::AssetRef<Data::AchievementsData>("AchievementsData", designer);
+    achievements->Initialize();
+    std::vector<std::string> unlocked;
+    achievements->onAchievementUnlocked.Connect([&](BaseAchievement& entry) { unlocked.push_back(entry.GpgsKey()); });
+    BuildPlayer(9, 9, 9, {}, R"("bodyType": "Static")");
+    player->transform().set_position({0.0f, 100.0f, 0.0f});
+    Advance(4.0f);
+    EXPECT_EQ(unlocked, (std::vector<std::string>{"climb_1", "climb_2"}));
+    std::vector<bool> flags;
+    for (const auto& entry : Settings::MainSettingsManager::GameSettings().achievementsInfo.GetCollection())
+        flags.push_back(entry->Unlocked());
+    EXPECT_EQ(flags, (std::vector<bool>{true, true, false}));
 }
 
 TEST_F(HubTest, TheAimMarkerFollowsThePlayersAimFlag) {

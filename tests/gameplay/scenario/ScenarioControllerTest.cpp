@@ -15,6 +15,9 @@
 #include "foundation/core/Initializer.h"
 #include "foundation/money/MoneyUpdateSource.h"
 #include "foundation/settings/DataManager.h"
+#include "services/achievements/AchievementsManager.h"
+#include "services/ads/CasAdvertisementManager.h"
+#include "services/ads/LocalAdService.h"
 #include "tests/gameplay/scenario/ScenarioFixture.h"
 
 namespace {
@@ -195,6 +198,33 @@ TEST_F(ScenarioControllerTest, AFailedServiceStartUpIsLoggedAndSkipsTheRestButTh
     EXPECT_TRUE(log->Contains(engine::LogType::Error, "service start-up failed"));
     EXPECT_EQ(servicesStarted, 0);
     EXPECT_TRUE(free->activeSelf());
+}
+
+// Opened on its own, the game scene starts its persistent online services once the records are loaded: the
+// achievements are reconciled with the new record and the advertisements' service starts.
+TEST_F(ScenarioControllerTest, AGameSceneOnItsOwnStartsTheAchievementsAndTheAdvertisements) {
+    auto designer = std::make_shared<Data::AchievementsData>();
+    designer->flatAchievements = {{Settings::Game::Models::AchievementTypes::SafeLand, "safe"}};
+    auto* achievements = Make("AchievementsManager")->AddComponent<Services::Achievements::AchievementsManager>();
+    achievements->achievementsData = engine::AssetRef<Data::AchievementsData>("AchievementsData", designer);
+    auto* adsObject = Make("CasAdvertisementManager");
+    adsObject->SetActive(false);
+    auto* ads = adsObject->AddComponent<Services::Ads::CasAdvertisementManager>();
+    auto* adService = Make("AdService", adsObject);
+    adService->AddComponent<Services::Ads::LocalAdService>();
+    ads->managerAdObject = engine::Ref<engine::GameObject>(adService);
+    adsObject->SetActive(true);
+    manager = MakeManager();
+    params = Make("GameLoadParams")->AddComponent<Menu::Settings::GameLoadParams>();
+    MakeController();
+    MakeContainer("Free");
+    Launch(GameMode::Free);
+    root->SetActive(true);
+    Step();
+    EXPECT_TRUE(Services::Achievements::AchievementsManager::IsInitialized());
+    EXPECT_EQ(achievements->LockedFlatAchievements().size(), 1u);
+    Step(2);
+    EXPECT_NE(ads->RewardedQueue(), nullptr) << "the ad service started on a later frame";
 }
 
 TEST_F(ScenarioControllerTest, ServicesAlreadyUpAreNotStartedAgain) {

@@ -1,11 +1,10 @@
-#include "services/ads/CasAdvertisementManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/driver/UiDriver.h"
+#include "services/ads/CasAdvertisementManager.h"
 #include "services/ads/LocalAdService.h"
 #include "tests/services/ServicesFixture.h"
 
@@ -75,7 +74,8 @@ TEST_F(AdManagerTest, AFailedStartIsLoggedOnceAndEveryRequestIsRefused) {
     service->startFails = true;
     service->startError = "no network";
     Start();
-    EXPECT_TRUE(log->Contains(engine::LogType::Error, "[ADS]: Mediation initialization failed with error: 'no network'"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogType::Error, "[ADS]: Mediation initialization failed with error: 'no network'"));
     EXPECT_EQ(log->Count(engine::LogType::Error), 1u);
     EXPECT_FALSE(manager->TryEnqueueShowRewardedRequest(AdTypes::RewardedBooster, Logged(1)));
     Step(5);
@@ -83,16 +83,21 @@ TEST_F(AdManagerTest, AFailedStartIsLoggedOnceAndEveryRequestIsRefused) {
     EXPECT_EQ(manager->RewardedQueue(), nullptr);
 }
 
-TEST_F(AdManagerTest, ADuplicateManagerStartsNothing) {
+TEST_F(AdManagerTest, ADuplicateManagerStartsNothingAndTakesItsServiceObjectWithIt) {
     Start();
+    // As a later menu scene brings its own copy: the references are set before the copy registers.
+    runtime->BeginBatch();
     auto* otherObject = Make("OtherService");
-    auto* otherService = otherObject->AddComponent<LocalAdService>();
+    const engine::Ref<LocalAdService> otherService(otherObject->AddComponent<LocalAdService>());
     auto* other = Make("Other")->AddComponent<CasAdvertisementManager>();
     other->managerAdObject = engine::Ref<engine::GameObject>(otherObject);
+    runtime->EndBatch();
     other->Initialize();
     Step(3);
     EXPECT_EQ(CasAdvertisementManager::Instance(), manager);
-    EXPECT_EQ(otherService->MediationManager(), nullptr) << "the duplicate never started its service";
+    EXPECT_EQ(otherService, nullptr) << "a duplicate takes its own ad service object with it";
+    EXPECT_TRUE(manager->TryEnqueueShowRewardedRequest(AdTypes::RewardedMoney, Logged(1)));
+    EXPECT_EQ(service->ShowCount(), 1);
     EXPECT_THROW(manager->SortId(), std::logic_error);
 }
 

@@ -1,5 +1,3 @@
-#include "services/ads/RewardedCasAdManagerHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "foundation/settings/BoostersInfo.h"
+#include "services/ads/RewardedCasAdManagerHelper.h"
 #include "tests/services/ServicesFixture.h"
 
 namespace {
@@ -47,10 +46,17 @@ protected:
     void Send(char notification) {
         const auto before = analytics->events.size();
         switch (notification) {
-            case 'C': manager->OnRewardedAdCompleted(); break;
-            case 'X': manager->OnRewardedAdClosed(); break;
-            case 'F': manager->OnRewardedAdFailedToShow("No fill"); break;
-            default: FAIL() << "unknown notification " << notification;
+            case 'C':
+                manager->OnRewardedAdCompleted();
+                break;
+            case 'X':
+                manager->OnRewardedAdClosed();
+                break;
+            case 'F':
+                manager->OnRewardedAdFailedToShow("No fill");
+                break;
+            default:
+                FAIL() << "unknown notification " << notification;
         }
         for (auto i = before; i < analytics->events.size(); ++i) log.push_back("income");
     }
@@ -69,6 +75,7 @@ struct QueueCase {
     std::string notifications;
     std::vector<std::string> expected;
     bool idleAtTheEnd = true;
+    friend void PrintTo(const QueueCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RewardedQueueOrders : public RewardedQueueTest, public ::testing::WithParamInterface<QueueCase> {};
@@ -95,19 +102,26 @@ TEST_P(RewardedQueueOrders, EachShownRequestGetsItsOwnRewardAndEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Orders, RewardedQueueOrders,
     ::testing::Values(
-        QueueCase{"RewardThenCloseTwoRequests", {true, true}, "+CXCX",
+        QueueCase{"RewardThenCloseTwoRequests",
+                  {true, true},
+                  "+CXCX",
                   {"show", "reward1", "income", "end1", "show", "reward2", "income", "end2"}},
         QueueCase{"CloseAloneTwoRequests", {true, true}, "+XX", {"show", "end1", "show", "end2"}},
         QueueCase{"FailureTwoRequests", {true, true}, "+FF", {"show", "end1", "show", "end2"}},
-        QueueCase{"RewardOnlyRequestsGetNoCallAtTheirEnd", {false, false}, "+CXF", {"show", "reward1", "income", "show"}},
+        QueueCase{
+            "RewardOnlyRequestsGetNoCallAtTheirEnd", {false, false}, "+CXF", {"show", "reward1", "income", "show"}},
         // The close comes long after the reward; requests made meanwhile wait, and the close ends the first.
-        QueueCase{"LateCloseThreeRequests", {true, true, true}, "C++XCXX",
+        QueueCase{"LateCloseThreeRequests",
+                  {true, true, true},
+                  "C++XCXX",
                   {"show", "reward1", "income", "end1", "show", "reward2", "income", "end2", "show", "end3"}},
-        QueueCase{"MixedOutcomesThreeRequests", {true, false, true}, "++CXFCX",
+        QueueCase{"MixedOutcomesThreeRequests",
+                  {true, false, true},
+                  "++CXFCX",
                   {"show", "reward1", "income", "end1", "show", "show", "reward3", "income", "end3"}},
         // A second reward notification for one show pays nothing more.
-        QueueCase{"RepeatedRewardPaysOnce", {true, true}, "+CCXX",
-                  {"show", "reward1", "income", "end1", "show", "end2"}},
+        QueueCase{
+            "RepeatedRewardPaysOnce", {true, true}, "+CCXX", {"show", "reward1", "income", "end1", "show", "end2"}},
         // With nothing shown, a reward and a close do nothing.
         QueueCase{"NotificationsWithNothingShown", {true}, "XCX", {"show", "end1"}},
         QueueCase{"SecondStillShown", {true, true}, "+CX", {"show", "reward1", "income", "end1", "show"}, false}),
