@@ -76,7 +76,6 @@
 #include "gameplay/modes/free/RecordDistanceController.h"
 #include "gameplay/modes/pilot_school/GlissadeController.h"
 #include "gameplay/modes/pilot_school/PilotSchoolModeController.h"
-#include "gameplay/modes/AirDefenceEndPanelStandIn.h"
 #include "gameplay/modes/AirDefenceSceneController.h"
 #include "gameplay/modes/AirplaneSpawner.h"
 #include "gameplay/modes/AimPointer.h"
@@ -160,8 +159,7 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Game::Camera::FixedCameraShaker, Game::Camera::CameraShaker>();
     engine::RegisterComponentTypes<Game::Modes::AirDefenceSceneController, Game::Modes::AirplaneSpawner>();
     engine::RegisterComponentTypes<Game::Modes::AirplaneIntersectTrigger, Game::Modes::FireEnableController,
-                                   Game::Modes::AimPointer, Game::Modes::MoveAimSlow,
-                                   Game::Modes::AirDefenceEndPanelStandIn>();
+                                   Game::Modes::AimPointer, Game::Modes::MoveAimSlow>();
     engine::RegisterComponentTypes<Game::Modes::LevelDuration, Game::Modes::EnemyPlaneSpawner>();
     engine::RegisterComponentTypes<Game::Modes::CompanyModeController>();
     engine::RegisterComponentTypes<Game::Modes::AirFightController, Game::Modes::AirFightAirplaneSpawner>();

@@ -20,7 +20,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/launch/GameLoadParams.h"
+#include "gameplay/modes/EnemyPlaneSpawner.h"
 #include "gameplay/scenario/DestroyScoreManager.h"
+#include "gameplay/scenario/ITutorialController.h"
+#include "gameplay/scenario/SceneController.h"
 
 namespace Game::Display {
 
@@ -106,6 +109,20 @@ void UIController::Awake() {
     Scenario::DestroyScoreManager::SetScoreDisplay([self](int score) {
         if (auto* display = self.Get()) display->Kill_ShowScore(score);
     });
+    Modes::EnemyPlaneSpawner::SetSignalDisplay([self](bool shown) {
+        auto* display = self.Get();
+        if (!display) return;
+        if (shown)
+            display->SignalAboutEnemy();
+        else
+            display->CancelSignalAboutEnemy();
+    });
+    // The scene hub knows the running tutorial (none outside one, and then nothing is locked).
+    SetEngineBoostLock([] {
+        auto* scene = Scenario::SceneController::Instance();
+        const auto* tutorial = scene ? scene->TutorialController() : nullptr;
+        return tutorial && tutorial->GetButtonLockerState(Tutorials::ButtonLockerType::EngineBoost);
+    });
 }
 
 void UIController::Start() {
@@ -136,6 +153,8 @@ void UIController::OnDestroy() {
         Airplane::Upgrades::UpgradeSources::SetDisplay(nullptr);
         Airplane::Weapons::GunSources::SetGunsDisplayStart(nullptr);
         Scenario::DestroyScoreManager::SetScoreDisplay(nullptr);
+        Modes::EnemyPlaneSpawner::SetSignalDisplay(nullptr);
+        SetEngineBoostLock(nullptr);
     }
 }
 

@@ -10,9 +10,10 @@
 #include "foundation/launch/MenuLoadParams.h"
 #include "foundation/launch/SceneLoader.h"
 #include "foundation/settings/MainSettingsManager.h"
+#include "gameplay/display/EndPanelSources.h"
+#include "gameplay/display/GameEndPanel.h"
 #include "gameplay/modes/AirplaneIntersectTrigger.h"
 #include "gameplay/modes/AirplaneSpawner.h"
-#include "gameplay/modes/IAirDefenceEndPanel.h"
 #include "gameplay/scenario/IPauseMenu.h"
 #include "gameplay/scenario/ScenarioController.h"
 #include "gameplay/scenario/TimeController.h"
@@ -72,7 +73,15 @@ void AirDefenceSceneController::SetRecordTime(Common::DateTime value) {
 
 void AirDefenceSceneController::Awake() {
     Singleton::Awake();
-    if (IsRegisteredInstance()) Airplane::Params::Air::ResetAttenuateRatio();
+    if (!IsRegisteredInstance()) return;
+    Airplane::Params::Air::ResetAttenuateRatio();
+    const engine::Ref<AirDefenceSceneController> self(this);
+    Display::EndPanelSources::SetAirDefenceTimes([self] {
+        const auto* scene = self.Get();
+        if (!scene) return std::pair{0.0f, 0.0f};
+        return std::pair{static_cast<float>(RecordSeconds(scene->_aliveTime)),
+                         static_cast<float>(RecordSeconds(scene->_recordTime))};
+    });
 }
 
 void AirDefenceSceneController::Start() {
@@ -166,21 +175,28 @@ void AirDefenceSceneController::OnAirplaneIntersect(engine::GameObject* airplane
 void AirDefenceSceneController::SaveRecord() { ModeInfo().SetRecord(RecordSeconds(_recordTime)); }
 
 void AirDefenceSceneController::OpenEndPanel() {
-    auto* panel = dynamic_cast<IAirDefenceEndPanel*>(gameOverPanel.Get());
+    auto* panel = dynamic_cast<Display::GameEndPanel*>(gameOverPanel.Get());
     if (!panel) {
         engine::Log::Error(Path() + ": no end panel; the record is stored without it");
         SaveRecord();
         return;
     }
     const engine::Ref<AirDefenceSceneController> self(this);
-    panel->ShowPanel(false, Core::SceneLoader::SceneOrder::Menu, [self] {
+    const GameEndAction beforeOpen = [self] {
         if (auto* scene = self.Get()) scene->SaveRecord();
         Menu::Settings::MenuLoadParams::SetLoadPoint(MenuLoadPoint::ModeSelect);
-    });
+    };
+    const GameEndAction shown = [self] {
+        if (const auto* scene = self.Get())
+            engine::Log::Info("[AirDefence]: end panel shown, survived " + TimeText(scene->_aliveTime) + ", record " +
+                              TimeText(scene->_recordTime));
+    };
+    panel->ShowPanel({false, Core::SceneLoader::SceneOrder::Menu, beforeOpen, shown});
 }
 
 void AirDefenceSceneController::OnDisable() {
     if (!IsRegisteredInstance()) return;
+    Display::EndPanelSources::SetAirDefenceTimes(nullptr);
     onGameOver.DisconnectAll();
     if (auto* time = Scenario::TimeController::Instance()) time->ResetState();
 }

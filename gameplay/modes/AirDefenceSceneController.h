@@ -46,7 +46,7 @@ public:
     /// A component implementing `Game::Scenario::IPauseMenu`.
     engine::Ref<engine::Component> pauseMenuPanel;
     engine::Ref<engine::Button> pauseMenuButton;
-    /// A component implementing `IAirDefenceEndPanel`.
+    /// The scene's end panel (a `Game::Display::AirDefenceEndPanel`); it returns to the menu's mode selection.
     engine::Ref<engine::Component> gameOverPanel;
     /// Switched off and on again for each airplane that reaches the loss line (its switching on plays the sound).
     engine::Ref<engine::GameObject> LoseSound;

@@ -14,6 +14,7 @@
 #include "foundation/common/Timer.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "gameplay/camera/CameraYMover.h"
+#include "gameplay/display/EndPanelSources.h"
 #include "gameplay/modes/AirFightAirplaneSpawner.h"
 #include "gameplay/modes/GameEnd.h"
 #include "gameplay/modes/GameOverChecker.h"
@@ -39,6 +40,15 @@ void AirFightController::Awake() {
     GameEndSources::SetSaveRecord(::Game::Params::GameMode::Airfight, [self] {
         if (auto* controller = self.Get()) controller->SaveRecord();
     });
+    Display::EndPanelSources::SetAirFightKills([self] {
+        const auto* controller = self.Get();
+        return controller ? std::pair{controller->CurrentKillValue(), controller->RecordKillValue()} : std::pair{0, 0};
+    });
+}
+
+void AirFightController::OnDisable() {
+    if (IsRegisteredInstance()) Display::EndPanelSources::SetAirFightKills(nullptr);
+    MarkDestroyed();
 }
 
 std::string AirFightController::ClockText(std::int64_t seconds) {

@@ -74,7 +74,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDisable() override { MarkDestroyed(); }
+    void OnDisable() override;
 
 private:
     void StartLevel();

@@ -10,6 +10,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/launch/GameLoadParams.h"
+#include "gameplay/display/EndPanelSources.h"
 #include "foundation/launch/GameSettings.h"
 #include "foundation/settings/CompanyModeInfo.h"
 #include "foundation/settings/MainSettingsManager.h"
@@ -93,9 +94,15 @@ void LevelDuration::Awake() {
     // The landings and the loss reach the record through these, also after the bar has gone.
     ControlPoints::ControlPointSources::SetLevelDurationSaveRecord(&LevelDuration::SaveRecord);
     GameEndSources::SetSaveRecord(::Game::Params::GameMode::Company, &LevelDuration::SaveRecord);
+    const engine::Ref<LevelDuration> self(this);
+    Display::EndPanelSources::SetCompany([self](int levelIndex, int startIndex) {
+        const auto* bar = self.Get();
+        return bar ? bar->EndPanelDistances(levelIndex, startIndex) : Display::CompanyLevelDistances{};
+    });
 }
 
 void LevelDuration::OnDisable() {
+    if (IsRegisteredInstance()) Display::EndPanelSources::SetCompany(nullptr);
     MarkDestroyed();
     CancelInvoke();
 }
@@ -200,6 +207,25 @@ float LevelDuration::PointRecordPercentageDistance(float startPointDistance, int
 }
 
 int LevelDuration::GetStartAerodromeIndex(int checkpointNumber) { return (checkpointNumber - 1) % 3; }
+
+Display::CompanyLevelDistances LevelDuration::EndPanelDistances(int levelIndex, int startIndex) const {
+    Display::CompanyLevelDistances distances;
+    const auto level = static_cast<std::size_t>(levelIndex);
+    if (levelIndex < 0 || level >= levelAerodromeInfos.size() || startIndex < 0) {
+        // A tutorial flies no numbered level: its leg is the whole bar.
+        distances.legEnd = _levelDurationValue;
+    } else {
+        const auto& points = levelAerodromeInfos[level].checkPoints;
+        const auto next = static_cast<std::size_t>(startIndex) + 1;
+        distances.legStart = PointStartDistance(levelIndex, startIndex);
+        // The last airdrome has no leg after it: the leg ends there.
+        distances.legEnd = next < points.size() ? PointStartDistance(levelIndex, static_cast<int>(next))
+                                                : distances.legStart;
+    }
+    distances.reached = PointCurrentDistance(0.0f);
+    if (LevelNumber() != 0) distances.record = BaseCompanyModeInfo().GetLevelRecord(levelIndex) * _levelDurationValue;
+    return distances;
+}
 
 }  // namespace Game::Modes
 

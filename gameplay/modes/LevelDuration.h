@@ -24,6 +24,10 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 
+namespace Game::Display {
+struct CompanyLevelDistances;
+}
+
 namespace Settings::Game::Models {
 class BaseCompanyModeInfo;
 }
@@ -103,6 +107,10 @@ public:
     float PointRecordPercentageDistance(float startPointDistance, int levelIndex, float pointDuration) const;
     /// (`checkpointNumber` - 1) remainder 3, negative below checkpoint 1.
     static int GetStartAerodromeIndex(int checkpointNumber);
+    /// What the company end panel shows of this flight: the leg from the start airdrome `startIndex` of level
+    /// `levelIndex` to the next one, where the airplane got to and the level's record (world units from the
+    /// level's first airdrome).
+    Display::CompanyLevelDistances EndPanelDistances(int levelIndex, int startIndex) const;
 
     float LevelPercentDistance() const { return _levelPercentDistance; }
     float LevelDurationValue() const { return _levelDurationValue; }

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "aircraft/controllers/HubSources.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -91,6 +92,15 @@ TEST_F(AssetsLoad, EveryTemplateLoadsWithoutAnError) {
         ++templates;
     }
     EXPECT_GT(templates, 0u);
+    EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+}
+
+TEST_F(AssetsLoad, TheTemplatesTheCodeLoadsByAFixedPathArePackaged) {
+    // Nothing in the scene data names these, so only the code's own paths find a missing one.
+    for (const char* path : {Game::Airplane::Controls::Controllers::HubSources::kReloadTemplate,
+                             "FX/Sound_AmmunitionIsEmpty"}) {
+        EXPECT_NE(engine::Resources::Load(path), nullptr) << path;
+    }
     EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/launch/GameParams.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "gameplay/display/AirplanePointerController.h"
+#include "gameplay/display/EndPanelSources.h"
 #include "gameplay/modes/GameEnd.h"
 #include "gameplay/modes/free/IMissionObject.h"
 #include "gameplay/modes/free/MissionDistanceController.h"
@@ -63,6 +64,11 @@ void FreeModeController::Initialize() {
                                 std::to_string(missionObjects.size()) + " mission targets");
 
     GameEndSources::SetSaveRecord(::Game::Params::GameMode::Free, &FreeModeController::SaveRecord);
+    Display::EndPanelSources::SetFreeDistances([] {
+        std::pair<float, float> distances;
+        GetDistanceInfo(distances.first, distances.second);
+        return distances;
+    });
 
     if (auto* record = recordDistanceController.Get()) {
         record->SetCurrentDistance(0.0f);
@@ -183,6 +189,7 @@ void FreeModeController::GetDistanceInfo(float& current, float& record) {
 }
 
 void FreeModeController::OnDisable() {
+    if (IsRegisteredInstance()) Display::EndPanelSources::SetFreeDistances(nullptr);
     _wasDestroyed = true;
     StopAllCoroutines();
 }

@@ -10,6 +10,7 @@
 #include "foundation/common/NumberFormat.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "gameplay/control_points/ControlPointSources.h"
+#include "gameplay/display/EndPanelSources.h"
 
 namespace Game::Modes::PilotSchool {
 
@@ -36,6 +37,10 @@ void PilotSchoolModeController::OnEnable() {
     };
     Fight::Armor::CrashSources::SetFixDivingSpeed(fix);
     ControlPoints::ControlPointSources::SetPilotSchoolFixDivingSpeed(fix);
+    Display::EndPanelSources::SetPilotSchoolDivingSpeed([self]() -> std::optional<float> {
+        const auto* school = self.Get();
+        return school ? school->FixedDivingSpeed() : std::nullopt;
+    });
 }
 
 void PilotSchoolModeController::OnDisable() {
@@ -44,6 +49,7 @@ void PilotSchoolModeController::OnDisable() {
     Fight::Armor::CrashSources::SetCatchDivingSpeed(nullptr);
     Fight::Armor::CrashSources::SetFixDivingSpeed(nullptr);
     ControlPoints::ControlPointSources::SetPilotSchoolFixDivingSpeed(nullptr);
+    Display::EndPanelSources::SetPilotSchoolDivingSpeed(nullptr);
 }
 
 void PilotSchoolModeController::Initialize() {

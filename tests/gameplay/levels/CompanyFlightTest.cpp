@@ -33,10 +33,12 @@
 #include "gameplay/control_points/ControlPointSources.h"
 #include "gameplay/display/CompanyEndPanel.h"
 #include "gameplay/display/EndPanelSources.h"
+#include "gameplay/display/UIController.h"
 #include "gameplay/levels/AirplaneLoadController.h"
 #include "gameplay/levels/LevelLoadController.h"
 #include "gameplay/levels/RuntimeLoadController.h"
 #include "gameplay/modes/GameEnd.h"
+#include "gameplay/modes/EnemyPlaneSpawner.h"
 #include "gameplay/modes/GameOverChecker.h"
 #include "tests/gameplay/flight/TestPilot.h"
 #include "tests/gameplay/scenario/ScenarioFixture.h"
@@ -212,17 +214,15 @@ public:
                                            lastType = Core::EventManager::Arg<Game::Modes::GameEndType>(args, 0);
                                            lastSuccess = Core::EventManager::Arg<bool>(args, 1);
                                        }));
-        // The company's distances as its level-progress controller hands them to the end panel: x along the
-        // level from its first airdrome.
-        Game::Display::EndPanelSources::SetCompany([](int, int start) {
-            const auto points = Game::Levels::LevelLoadController::Instance()->ControlPoints();
-            const float first = points[0]->transform().position().x;
-            Game::Display::CompanyLevelDistances distances;
-            distances.legStart = points[static_cast<std::size_t>(start)]->transform().position().x - first;
-            distances.legEnd = points[static_cast<std::size_t>(start) + 1]->transform().position().x - first;
-            if (auto* hub = Hub::Instance()) distances.reached = hub->Transform().position().x - first;
-            return distances;
-        });
+        // The level bar hands the end panel the distances along the level from its first airdrome: the leg
+        // from the start airdrome to the next is that of the level's control points.
+        const auto distances = Game::Display::EndPanelSources::Company(0, 0);
+        ASSERT_TRUE(distances) << "the scene's level bar is the company panel's source";
+        const auto points = Game::Levels::LevelLoadController::Instance()->ControlPoints();
+        ASSERT_GE(points.size(), 2u);
+        EXPECT_FLOAT_EQ(distances->legStart, 0.0f);
+        EXPECT_NEAR(distances->legEnd, points[1]->transform().position().x - points[0]->transform().position().x,
+                    1e-3f);
     }
     static int StoredCheckpoint() {
         return StoredDocument("GameSettings")["gameModeInfos"]["companyModeInfo"].value("checkpointNumber", -1);
@@ -293,6 +293,25 @@ TEST_F(GameSceneFlightTest, ACrashEndsTheFlightTwoSecondsLaterWithOneDeath) {
     Advance(3.0f);
     EXPECT_EQ(endsSeen, 1u);
     EXPECT_EQ(Statistics().DeathsCount(), deaths + 1);
+}
+
+TEST_F(GameSceneFlightTest, AnEnemyComingCloseShowsTheWarningOnTheFlightDisplayForItsDuration) {
+    ASSERT_NO_FATAL_FAILURE(StartCompanyFlight());
+    const auto spawners = runtime->FindObjectsOfType<Game::Modes::EnemyPlaneSpawner>();
+    ASSERT_EQ(spawners.size(), 1u);
+    auto* spawner = spawners.front();
+    auto* display = Game::Display::UIController::Instance();
+    ASSERT_NE(display, nullptr);
+    auto* warning = display->enemySignalObject.Get();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FALSE(warning->activeSelf());
+
+    spawner->SignalAction();
+    EXPECT_TRUE(warning->activeSelf());
+    Advance(spawner->signalDuration - 0.2f);
+    EXPECT_TRUE(warning->activeSelf());
+    Advance(0.4f);
+    EXPECT_FALSE(warning->activeSelf());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "foundation/launch/MenuLoadParams.h"
 #include "foundation/launch/SceneLoader.h"
 #include "foundation/settings/MainSettingsManager.h"
-#include "gameplay/modes/AirDefenceEndPanelStandIn.h"
+#include "gameplay/display/ResultEndPanels.h"
 #include "gameplay/modes/AirDefenceSceneController.h"
 #include "gameplay/modes/AirplaneIntersectTrigger.h"
 #include "gameplay/modes/AirplaneSpawner.h"
@@ -28,7 +28,7 @@
 namespace {
 
 using Game::Airplane::Controls::Controllers::SimpleAirplaneController;
-using Game::Modes::AirDefenceEndPanelStandIn;
+using Game::Display::AirDefenceEndPanel;
 using Game::Modes::AirDefenceSceneController;
 using Game::Modes::AirplaneIntersectTrigger;
 using Game::Modes::AirplaneSpawner;
@@ -75,9 +75,12 @@ public:
 
         auto* panelObject = Make("EndPanel");
         panelObject->SetActive(false);
-        panel = panelObject->AddComponent<AirDefenceEndPanelStandIn>();
+        panel = panelObject->AddComponent<AirDefenceEndPanel>();
+        panel->type = Game::Modes::GameEndType::AntiAirCraft;
         panel->currentAlive = TextRef("CurrentAlive");
         panel->recordAlive = TextRef("RecordAlive");
+        returnButton = engine::RectTransform::CreateObject("ReturnButton", panelObject)->AddComponent<engine::Button>();
+        panel->returnButton.button = engine::Ref<engine::Button>(returnButton);
         scene->gameOverPanel = engine::Ref<engine::Component>(panel);
     }
     void TearDown() override {
@@ -125,7 +128,8 @@ public:
     engine::GameObject* tutorial = nullptr;
     engine::Button* tutorialButton = nullptr;
     engine::GameObject* loseSound = nullptr;
-    AirDefenceEndPanelStandIn* panel = nullptr;
+    AirDefenceEndPanel* panel = nullptr;
+    engine::Button* returnButton = nullptr;
 };
 
 TEST_F(AirDefenceSceneControllerTest, TimesShowAsMinutesAndSecondsAndTheRecordCountsHoursMinutesAndSeconds) {
@@ -194,12 +198,11 @@ TEST_F(AirDefenceSceneControllerTest, AtZeroTheClockAndSpawnerStopAndTheEndPanel
     int gameOvers = 0;
     scene->onGameOver.Connect([&gameOvers] { ++gameOvers; });
     Intersect(SpawnWithTwoColliders());
-    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(panel->gameObject().activeSelf());
     Intersect(SpawnWithTwoColliders());
     EXPECT_EQ(scene->Hp(), 0);
     EXPECT_EQ(gameOvers, 1);
-    ASSERT_TRUE(panel->IsShown());
-    EXPECT_FALSE(panel->Success());
+    ASSERT_TRUE(panel->gameObject().activeSelf());
     EXPECT_EQ(Shown(panel->currentAlive), "00:05");
     EXPECT_EQ(Shown(panel->recordAlive), "00:05");
     EXPECT_EQ(ModeInfo().Record(), 5);
@@ -218,8 +221,7 @@ TEST_F(AirDefenceSceneControllerTest, AtZeroTheClockAndSpawnerStopAndTheEndPanel
     EXPECT_EQ(lateRef.Get(), nullptr);
     EXPECT_EQ(Shown(scene->aliveTimeText), "00:05");
 
-    panel->Return();
-    panel->Return();
+    returnButton->Click();
     EXPECT_EQ(loadedScenes, std::vector<int>{0});
 }
 

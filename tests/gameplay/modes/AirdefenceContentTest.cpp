@@ -19,7 +19,10 @@
 #include "gameplay/modes/AirplaneIntersectTrigger.h"
 #include "gameplay/modes/AirplaneSpawner.h"
 #include "gameplay/modes/FireEnableController.h"
-#include "gameplay/modes/IAirDefenceEndPanel.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "gameplay/display/PauseMenu.h"
+#include "gameplay/display/ResultEndPanels.h"
 #include "gameplay/modes/MoveAimSlow.h"
 #include "gameplay/scenario/IPauseMenu.h"
 #include "gameplay/scenario/RuntimeResourcesController.h"
@@ -52,7 +55,7 @@ TEST_F(AirdefenceContentTest, TheSceneHoldsEverythingARoundNeeds) {
     EXPECT_TRUE(hub->hpText && hub->aliveTimeText && hub->recordAliveTimeText && hub->LoseSound);
     EXPECT_TRUE(hub->tutorialPanel && hub->lastTutorialButton && hub->pauseMenuButton);
     EXPECT_NE(dynamic_cast<Game::Scenario::IPauseMenu*>(hub->pauseMenuPanel.Get()), nullptr);
-    EXPECT_NE(dynamic_cast<IAirDefenceEndPanel*>(hub->gameOverPanel.Get()), nullptr);
+    EXPECT_NE(dynamic_cast<Game::Display::AirDefenceEndPanel*>(hub->gameOverPanel.Get()), nullptr);
     auto* spawner = hub->GetComponent<AirplaneSpawner>();
     ASSERT_NE(spawner, nullptr);
     EXPECT_GT(spawner->timeSpawnCurve.length(), 0u);
@@ -86,6 +89,27 @@ TEST_F(AirdefenceContentTest, TheSceneHoldsEverythingARoundNeeds) {
     // The guns receive their shell once the scene runs.
     Step(2);
     for (const auto& ref : fire->guns) EXPECT_TRUE(ref.Get()->IsReady()) << ref.Get()->Path();
+    EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+}
+
+TEST_F(AirdefenceContentTest, ThePauseButtonOpensTheRealPauseMenuAndItsContinueButtonResumes) {
+    std::string error;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Airdefence", &error)) << error;
+    Step(2);
+    auto* hub = AirDefenceSceneController::Instance();
+    ASSERT_NE(hub, nullptr);
+    auto* menu = dynamic_cast<Game::Display::PauseMenu*>(hub->pauseMenuPanel.Get());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->gameObject().activeInHierarchy());
+
+    hub->pauseMenuButton.Get()->Click();
+    EXPECT_TRUE(menu->gameObject().activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_NE(menu->continueButton.Get(), nullptr);
+    menu->continueButton.Get()->Click();
+    EXPECT_FALSE(menu->gameObject().activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(hub->pauseMenuButton.Get()->gameObject().activeSelf());
     EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
 }
 

@@ -356,6 +356,9 @@ TEST_F(GameSceneStartTest, EachModesContainerIsObtainedSwitchedOnAndStartsItsLis
 #include "gameplay/modes/GameEnd.h"
 #include "gameplay/modes/GameOverChecker.h"
 #include "gameplay/scenario/SceneController.h"
+#include "gameplay/tutorials/TutorialAController.h"
+#include "gameplay/tutorials/TutorialBController.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -395,6 +398,11 @@ public:
             hub->onAirplaneLoaded.Connect([heard] { heard->push_back("loaded"); });
         }
         for (const auto& step : *heard_) Note(step, true);
+        // A tutorial holds the airplane at its first panel until the player closes it.
+        if (auto* panel = OpenTutorialPanel(); panel && hub && hub->IsPaused()) {
+            Note("held at the tutorial's panel", true);
+            panel->transform().Find("Close")->gameObject().GetComponent<engine::Button>()->Click();
+        }
         auto* checker = hub ? hub->GetComponent<Game::Modes::GameOverChecker>() : nullptr;
         const bool resumed = MainAirplaneControlHelper::IsLoaded() && checker && checker->IsInvoking("AutoCheck");
         Note("waiting routines resumed", resumed);
@@ -403,6 +411,16 @@ public:
     const std::vector<std::string>& Order() const { return order_; }
 
 private:
+    static engine::GameObject* OpenTutorialPanel() {
+        std::vector<engine::GameObject*> panels;
+        if (auto* a = Game::Tutorials::TutorialAController::Instance())
+            for (const auto& panel : a->tutorialPanels) panels.push_back(panel.Get());
+        if (auto* b = Game::Tutorials::TutorialBController::Instance())
+            for (const auto& stage : b->stateInfo) panels.push_back(stage.tutorialUiPanel.Get());
+        for (auto* panel : panels)
+            if (panel && panel->activeInHierarchy()) return panel;
+        return nullptr;
+    }
     void Note(const std::string& step, bool happened) {
         if (happened && std::find(order_.begin(), order_.end(), step) == order_.end()) order_.push_back(step);
     }
@@ -422,11 +440,13 @@ TEST_F(GameSceneStartTest, EachModesFlightStartsInOrder) {
         std::optional<CompanyTutorialType> variant;
         int checkpoint;
         std::vector<std::string> containers;
+        /// Tutorial B opens its first stage's panel on the loaded airplane and holds it there until it closes.
+        bool heldAtPanel = false;
     };
     const std::vector<Case> cases = {
         {GameMode::Company, CompanyMode::Base, std::nullopt, 1, {"Company"}},
         {GameMode::Company, CompanyMode::Tutorial, CompanyTutorialType::TutorialA, -1, {"Company", "TutorialA"}},
-        {GameMode::Company, CompanyMode::Tutorial, CompanyTutorialType::TutorialB, -4, {"Company", "TutorialB"}},
+        {GameMode::Company, CompanyMode::Tutorial, CompanyTutorialType::TutorialB, -4, {"Company", "TutorialB"}, true},
         {GameMode::Airfight, CompanyMode::Null, std::nullopt, -4, {"Airfight"}},
         {GameMode::Free, CompanyMode::Null, std::nullopt, -4, {"Free"}},
         {GameMode::Constructor, CompanyMode::Null, std::nullopt, -4, {"Constructor"}},
@@ -462,7 +482,9 @@ TEST_F(GameSceneStartTest, EachModesFlightStartsInOrder) {
 
         StartUpTimeline timeline(c.containers);
         for (int frame = 0; frame < 60 && !timeline.Read(); ++frame) Step();
-        EXPECT_EQ(timeline.Order(), expected);
+        auto order = expected;
+        if (c.heldAtPanel) order.insert(order.end() - 1, "held at the tutorial's panel");
+        EXPECT_EQ(timeline.Order(), order);
 
         auto* level = LevelLoadController::Instance();
         ASSERT_NE(level, nullptr);

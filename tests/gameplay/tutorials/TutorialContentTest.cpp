@@ -1,7 +1,9 @@
 // The tutorials as the game scene runs them: the containers' controllers, panels, locks and instructor.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,12 @@
 #include "engine/physics/Physics2DSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "foundation/settings/CompanyModeInfo.h"
+#include "foundation/launch/GameSettings.h"
+#include "gameplay/control_points/RepairPointControl.h"
+#include "gameplay/display/GameEndPanel.h"
+#include "gameplay/display/UIController.h"
 #include "gameplay/scenario/SceneController.h"
 #include "gameplay/tutorials/TutorialAController.h"
 #include "gameplay/tutorials/TutorialBController.h"
@@ -74,6 +82,12 @@ TEST_F(TutorialContentTest, TutorialAShowsItsPanelsInOrderAndUnlocksTheControlsO
         EXPECT_EQ(Game::Airplane::Weapons::WeaponSources::BombsLocked(), i < 2);
         EXPECT_EQ(Game::Airplane::Weapons::GunSources::FireLocked(), i < 3);
         EXPECT_EQ(tutorial->GetButtonLockerState(ButtonLockerType::EngineBoost), i < 4);
+        // The display's boost button asks the scene's tutorial.
+        auto* display = Game::Display::UIController::Instance();
+        ASSERT_NE(display, nullptr);
+        display->BoostEngine_Set();
+        EXPECT_EQ(display->IsInvoking("BoostEngine_Heat"), i >= 4);
+        display->BoostEngine_Drop();
         ClickClose(*panel);
         EXPECT_FALSE(panel->activeSelf());
         EXPECT_FALSE(Hub().IsPaused());
@@ -108,6 +122,60 @@ TEST_F(TutorialContentTest, TutorialBStartsTheInstructorAtItsFirstStageWithThePa
     Step(50);
     EXPECT_GT(tutor->transform().position().x, from.x) << "the instructor flies the boost stage";
     EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+    EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(TutorialContentTest, TutorialBsCompletionOpensTheTutorialWinPanelOnTheRealScene) {
+    LoadTutorial(CompanyTutorialType::TutorialB, -4);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* tutorial = Game::Tutorials::TutorialBController::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    Step(2);
+    auto* panels = engine::GameObject::Find("/Canvas/EndPanels");
+    ASSERT_NE(panels, nullptr);
+    Game::Display::GameEndPanel* win = nullptr;
+    for (auto* panel : panels->GetComponentsInChildren<Game::Display::GameEndPanel>(true))
+        if (panel->type == Game::Modes::GameEndType::TutorialWin) win = panel;
+    ASSERT_NE(win, nullptr);
+    EXPECT_FALSE(win->gameObject().activeSelf());
+
+    tutorial->OnStudyCompleted();
+    Step(5);
+    EXPECT_TRUE(win->gameObject().activeSelf());
+    EXPECT_TRUE(Hub().IsPaused());
+    EXPECT_EQ(log->Count(engine::LogType::Error), 0u) << testing::PrintToString(log->Texts(engine::LogType::Error));
+    EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(TutorialContentTest, TutorialBsRepairAirdromeLiesWhereTheInstructorLandsAndItsLandingStartsTheLastStage) {
+    LoadTutorial(CompanyTutorialType::TutorialB, -4);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* tutorial = Game::Tutorials::TutorialBController::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    auto* tutor = tutorial->TutorController();
+    ASSERT_NE(tutor, nullptr);
+    Step(2);
+    const auto repairs = runtime->FindObjectsOfType<Game::ControlPoints::RepairPointControl>();
+    ASSERT_EQ(repairs.size(), 1u);
+    auto* repair = repairs.front();
+    // Its number stays clear of the airdrome and the gates (-4 to 1) and so never moves the saved progress.
+    EXPECT_TRUE(repair->PointNum() < -4 || repair->PointNum() > 1) << repair->PointNum();
+    auto* area = repair->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(area, nullptr);
+    const float centre = repair->transform().position().x + area->offset().x;
+    constexpr float kInstructorLandsAt = 5600.0f;
+    EXPECT_LT(std::abs(kInstructorLandsAt - centre), area->size().x / 2.0f - 100.0f);
+
+    const int saved = Menu::Settings::GameSettings::CompanyModeInfo().TutorialCheckpointNumber();
+    repair->SuccessLand(false);
+    // The relaunch waits for the airdrome arrow to find its next target.
+    for (int i = 0; i < 100 && tutor->ActivateStateIndex() != 0; ++i) Step();
+    EXPECT_EQ(tutor->ActivateStateIndex(), std::optional<std::int32_t>(0)) << "the instructor takes off again";
+    auto* panel = tutorial->stateInfo[4].tutorialUiPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_EQ(Menu::Settings::GameSettings::CompanyModeInfo().TutorialCheckpointNumber(), saved);
+    EXPECT_EQ(log->Count(engine::LogType::Error), 0u) << testing::PrintToString(log->Texts(engine::LogType::Error));
     EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
 }
 

@@ -22,6 +22,7 @@
 #include "gameplay/modes/free/NextAerodromeDistanceController.h"
 #include "gameplay/modes/free/RecordDistanceController.h"
 #include "gameplay/scenario/DistanceController.h"
+#include "gameplay/display/EndPanelSources.h"
 #include "tests/gameplay/modes/ModeFlightFixture.h"
 
 namespace modes_test {
@@ -107,6 +108,10 @@ TEST_F(FreeFlightTest, TheFirstMissionsGateCompletesItAndTheDistanceBeatsTheReco
     float current = 0.0f, shownRecord = 0.0f;
     FreeModeController::GetDistanceInfo(current, shownRecord);
     EXPECT_FLOAT_EQ(current, record->CurrentDistance());
+    const auto panelShows = Game::Display::EndPanelSources::FreeDistances();
+    ASSERT_TRUE(panelShows) << "the free controller is the end panel's source";
+    EXPECT_FLOAT_EQ(panelShows->first, current);
+    EXPECT_FLOAT_EQ(panelShows->second, shownRecord);
     EXPECT_FLOAT_EQ(Info().Record(), 0.5f) << "stored by the end panel's action";
     ends[0].Run(2);
     EXPECT_FLOAT_EQ(Info().Record(), current);

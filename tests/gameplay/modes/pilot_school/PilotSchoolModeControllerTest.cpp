@@ -18,6 +18,7 @@
 #include "gameplay/modes/GameOverChecker.h"
 #include "gameplay/modes/pilot_school/GlissadeController.h"
 #include "gameplay/modes/pilot_school/PilotSchoolModeController.h"
+#include "gameplay/display/EndPanelSources.h"
 #include "tests/gameplay/modes/ModeFlightFixture.h"
 
 namespace modes_test {
@@ -104,6 +105,8 @@ TEST_F(PilotSchoolFlightTest, TheTouchDownSpeedIsCaughtAtTheLandingAndFixedByIt)
     Wait(1.0f);
     Game::Fight::Armor::CrashSources::CatchDivingSpeed();
     EXPECT_EQ(school->FixedDivingSpeed(), std::optional<float>(fixed)) << "later contacts change nothing";
+    EXPECT_EQ(Game::Display::EndPanelSources::PilotSchoolDivingSpeed(), std::optional<float>(fixed))
+        << "the end panel shows the school's speed";
     EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
 }
 
