@@ -4,12 +4,18 @@
 #include "foundation/RegisterComponents.h"
 #include "menu/MenuLoader.h"
 #include "menu/MenuUIStart.h"
+#include "menu/shell/AndroidBackButton.h"
+#include "menu/shell/NavigationButton.h"
+#include "menu/shell/NeedMoneyPanelController.h"
 
 namespace menu {
 
 void RegisterComponents() {
     foundation::RegisterComponents();
     engine::RegisterComponentTypes<Menu::MenuLoader, Menu::MenuUIStart>();
+    engine::RegisterComponentTypes<Menu::NavigationButton>();
+    engine::RegisterComponentTypes<Menu::AndroidBackButton, Menu::AndroidQuitGameButton>();
+    engine::RegisterComponentTypes<Menu::NeedMoneyPanelController>();
 }
 
 }  // namespace menu
