@@ -4,6 +4,7 @@
 #include "foundation/RegisterComponents.h"
 #include "menu/MenuLoader.h"
 #include "menu/MenuUIStart.h"
+#include "menu/loading/LoadWindowController.h"
 #include "menu/shell/AndroidBackButton.h"
 #include "menu/shell/NavigationButton.h"
 #include "menu/shell/NeedMoneyPanelController.h"
@@ -16,6 +17,7 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::NavigationButton>();
     engine::RegisterComponentTypes<Menu::AndroidBackButton, Menu::AndroidQuitGameButton>();
     engine::RegisterComponentTypes<Menu::NeedMoneyPanelController>();
+    engine::RegisterComponentTypes<Menu::Loading::LoadWindowController>();
 }
 
 }  // namespace menu
