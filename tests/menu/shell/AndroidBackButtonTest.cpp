@@ -62,10 +62,15 @@ TEST_F(AndroidBackButtonTest, OnePressClicksOneButton) {
     for (const Case& c : {Case{"opens a new back button", false}, Case{"uncovers an earlier one", true}}) {
         SCOPED_TRACE(c.name);
         journal.clear();
-        auto* earlier = MakeBack("earlier", c.earlierUncovered);
-        auto* opened = MakeBack("opened", false);
-        Step();
+        // Awakened first, so it updates before the others in a frame, yet enabled last.
         auto* top = MakeBack("top");
+        Step();
+        top->SetActive(false);
+        auto* earlier = MakeBack("earlier", c.earlierUncovered);
+        auto* opened = MakeBack("opened");
+        Step();
+        opened->SetActive(false);
+        top->SetActive(true);
         Step();
         top->GetComponent<engine::Button>()->onClick.AddListener([&] {
             top->SetActive(false);
