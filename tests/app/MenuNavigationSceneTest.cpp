@@ -39,18 +39,24 @@ public:
     app_test::ScratchDir assets;
 };
 
-TEST_F(MenuNavigationSceneTest, PlayOpensTheModeSelectionAndTheBackKeyOnTheStartScreenQuits) {
+TEST_F(MenuNavigationSceneTest, PlayOpensTheModeSelectionTheBackKeyReturnsAndThenQuits) {
     auto* play = Find("StartScreen/UiContainer/PlayButton");
     ASSERT_NE(play, nullptr);
     play->GetComponent<engine::Button>()->Click();
+    Step();
     EXPECT_TRUE(Find("ModeSelect")->activeSelf());
     EXPECT_FALSE(Find("StartScreen/UiContainer")->activeSelf());
-    EXPECT_FALSE(engine::Application::IsQuitRequested());
 
-    Find("StartScreen/UiContainer")->SetActive(true);
-    Step();
-    engine::Input::PressKey(engine::KeyCode::Escape);
-    Step(2);
+    const auto pressBack = [this] {
+        engine::Input::PressKey(engine::KeyCode::Escape);
+        Step(2);
+    };
+    pressBack();
+    EXPECT_FALSE(Find("ModeSelect")->activeSelf());
+    EXPECT_TRUE(Find("StartScreen/UiContainer")->activeSelf());
+    EXPECT_FALSE(engine::Application::IsQuitRequested()) << "one press goes back one panel";
+
+    pressBack();
     EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
 
