@@ -16,13 +16,11 @@ void NavigationButton::Initialize() {
         engine::Log::Error("NavigationButton: no button on " + gameObject().Path());
         return;
     }
-    // A listener added to another widget earlier stays removable by `Dispose`.
-    if (wiredButton_.Get() && wiredButton_.Get() != button) Dispose();
-    wiredButton_ = Button;
     const engine::Ref<NavigationButton> self(this);
-    listenerIds_.push_back(button->onClick.AddListener([self] {
-        if (auto* live = self.Get()) live->Invoke();
-    }));
+    // Kept with its widget, so `Dispose` reaches it even after `Button` was reassigned.
+    wirings_.push_back({Button, button->onClick.AddListener([self] {
+                            if (auto* live = self.Get()) live->Invoke();
+                        })});
 }
 
 void NavigationButton::Invoke() {
@@ -37,9 +35,9 @@ void NavigationButton::Invoke() {
 }
 
 void NavigationButton::Dispose() {
-    if (auto* button = wiredButton_.Get())
-        for (const auto id : listenerIds_) button->onClick.RemoveListener(id);
-    listenerIds_.clear();
+    for (const auto& wiring : wirings_)
+        if (auto* button = wiring.button.Get()) button->onClick.RemoveListener(wiring.id);
+    wirings_.clear();
     _internalListeners.clear();
 }
 

@@ -49,8 +49,11 @@ protected:
 
 private:
     std::vector<std::function<void()>> _internalListeners;
-    std::vector<engine::UiEvent<>::ListenerId> listenerIds_;
-    engine::Ref<engine::Button> wiredButton_;
+    struct Wiring {
+        engine::Ref<engine::Button> button;
+        engine::UiEvent<>::ListenerId id = 0;
+    };
+    std::vector<Wiring> wirings_;
 };
 
 }  // namespace Menu
