@@ -8,6 +8,7 @@
 #include "menu/shell/AndroidBackButton.h"
 #include "menu/shell/NavigationButton.h"
 #include "menu/shell/NeedMoneyPanelController.h"
+#include "menu/shell/ObjectAppearAnimation.h"
 
 namespace menu {
 
@@ -17,6 +18,7 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::NavigationButton>();
     engine::RegisterComponentTypes<Menu::AndroidBackButton, Menu::AndroidQuitGameButton>();
     engine::RegisterComponentTypes<Menu::NeedMoneyPanelController>();
+    engine::RegisterComponentTypes<Menu::ObjectAppearAnimation>();
     engine::RegisterComponentTypes<Menu::Loading::LoadWindowController>();
 }
 
