@@ -6,6 +6,7 @@
 #include "menu/MenuUIStart.h"
 #include "menu/loading/LoadWindowController.h"
 #include "menu/shell/AndroidBackButton.h"
+#include "menu/shell/Links.h"
 #include "menu/shell/NavigationButton.h"
 #include "menu/shell/NeedMoneyPanelController.h"
 #include "menu/shell/ObjectAppearAnimation.h"
@@ -19,6 +20,7 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::AndroidBackButton, Menu::AndroidQuitGameButton>();
     engine::RegisterComponentTypes<Menu::NeedMoneyPanelController>();
     engine::RegisterComponentTypes<Menu::ObjectAppearAnimation>();
+    engine::RegisterComponentTypes<Menu::Links>();
     engine::RegisterComponentTypes<Menu::Loading::LoadWindowController>();
 }
 
