@@ -10,6 +10,7 @@
 #include "menu/shell/NavigationButton.h"
 #include "menu/shell/NeedMoneyPanelController.h"
 #include "menu/shell/ObjectAppearAnimation.h"
+#include "menu/shell/StatisticsPanel.h"
 
 namespace menu {
 
@@ -21,6 +22,7 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::NeedMoneyPanelController>();
     engine::RegisterComponentTypes<Menu::ObjectAppearAnimation>();
     engine::RegisterComponentTypes<Menu::Links>();
+    engine::RegisterComponentTypes<Menu::StatisticsPanel>();
     engine::RegisterComponentTypes<Menu::Loading::LoadWindowController>();
 }
 
