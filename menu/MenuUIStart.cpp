@@ -28,7 +28,7 @@ void MenuUIStart::Initialize() {
     const int count = static_cast<int>(backgrounds.size());
     backgroundIndex_ = -1;
     if (count == 0) {
-        engine::Log::Error("MenuUIStart: no backgrounds in the scene; the start screen shows none");
+        engine::Log::Error("MenuUIStart: " + gameObject().Path() + " has no backgrounds; the start screen shows none");
     } else {
         backgroundIndex_ = firstRun.IsFirstMenuLoad() ? 0 : engine::Random::Range(0, count);
         if (auto* background = backgrounds[static_cast<std::size_t>(backgroundIndex_)].Get())

@@ -1,0 +1,40 @@
+#include "menu/shell/NeedMoneyPanelController.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class NeedMoneyPanelControllerTest : public testing_support::EngineFixture {
+public:
+    engine::GameObject* MakeController(const char* name) {
+        auto* object = Make(name);
+        auto* panel = Make("Panel", object);
+        panel->SetActive(false);
+        object->AddComponent<Menu::NeedMoneyPanelController>()->needMoneyPanel = engine::MakeRef(panel);
+        return object;
+    }
+};
+
+TEST_F(NeedMoneyPanelControllerTest, ShowOpensTheLiveControllersPanelOnly) {
+    Menu::NeedMoneyPanelController::Show();  // none enabled: nothing happens
+    auto* first = MakeController("First");
+    auto* second = MakeController("Second");
+    Menu::NeedMoneyPanelController::Show();
+    EXPECT_TRUE(second->FindChild("Panel")->activeSelf());
+    EXPECT_FALSE(first->FindChild("Panel")->activeSelf());
+
+    // Disabling a controller that is not the live one keeps the live one.
+    second->FindChild("Panel")->SetActive(false);
+    first->SetActive(false);
+    Menu::NeedMoneyPanelController::Show();
+    EXPECT_TRUE(second->FindChild("Panel")->activeSelf());
+
+    second->SetActive(false);
+    second->FindChild("Panel")->SetActive(false);
+    Menu::NeedMoneyPanelController::Show();
+    EXPECT_FALSE(second->FindChild("Panel")->activeSelf());
+}
+
+}  // namespace
