@@ -7,6 +7,9 @@
 #include "menu/shell/AndroidBackButton.h"
 #include "menu/shell/NavigationButton.h"
 #include "menu/shell/NeedMoneyPanelController.h"
+#include "menu/hangar/AirplaneSwitchButton.h"
+#include "menu/modes/LevelSelectionPanelController.h"
+#include "menu/modes/MapPanelController.h"
 
 namespace menu {
 
@@ -16,6 +19,9 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::NavigationButton>();
     engine::RegisterComponentTypes<Menu::AndroidBackButton, Menu::AndroidQuitGameButton>();
     engine::RegisterComponentTypes<Menu::NeedMoneyPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::MapPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectionPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::AirplaneSwitchButton>();
 }
 
 }  // namespace menu
