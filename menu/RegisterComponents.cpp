@@ -10,6 +10,7 @@
 #include "menu/hangar/AirplaneSwitchButton.h"
 #include "menu/modes/LevelSelectionPanelController.h"
 #include "menu/modes/MapPanelController.h"
+#include "menu/modes/ModeButtons.h"
 
 namespace menu {
 
@@ -22,6 +23,9 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::UI::Modes::MapPanelController>();
     engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectionPanelController>();
     engine::RegisterComponentTypes<Menu::UI::Hangar::AirplaneSwitchButton>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::ChooseModeButton, Menu::UI::Modes::HardModeButton>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectModeButton>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::CompanyModeNavigationButton>();
 }
 
 }  // namespace menu
