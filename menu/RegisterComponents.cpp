@@ -9,6 +9,7 @@
 #include "menu/shell/NeedMoneyPanelController.h"
 #include "menu/hangar/AirplaneSwitchButton.h"
 #include "menu/modes/LevelSelectionPanelController.h"
+#include "menu/modes/MapNavigationButton.h"
 #include "menu/modes/MapPanelController.h"
 #include "menu/modes/ModeButtons.h"
 
@@ -26,6 +27,7 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::UI::Modes::ChooseModeButton, Menu::UI::Modes::HardModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::CompanyModeNavigationButton>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::MapNavigationButton>();
 }
 
 }  // namespace menu

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/launch/GameSettings.h"
 #include "foundation/settings/CompanyModeInfo.h"
+#include "menu/modes/MapNavigationButton.h"
 #include "menu/modes/ModeLaunchWrites.h"
 
 namespace Menu::UI::Modes {
@@ -46,3 +47,4 @@ WL_DEFINE_FIELDS(Menu::UI::Modes::BaseModeButton, Menu::UI::Modes::ChooseModeBut
 WL_DEFINE_FIELDS(Menu::UI::Modes::HardModeButton, Menu::UI::Modes::BaseModeButton)
 WL_DEFINE_FIELDS(Menu::UI::Modes::LevelSelectModeButton, Menu::UI::Modes::BaseModeButton)
 WL_DEFINE_FIELDS(Menu::UI::Modes::CompanyModeNavigationButton, Menu::NavigationButton, isFirstLoadSettings)
+WL_DEFINE_FIELDS(Menu::UI::Modes::MapNavigationButton, Menu::NavigationButton, CompanyMode)

@@ -1,5 +1,7 @@
 #include "menu/modes/MapPanelController.h"
 
+#include "menu/modes/MapNavigationButton.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +79,40 @@ TEST_F(MapPanelControllerTest, FirstVisitShowsTheFirstRunPanelOnce) {
     panel->SetActive(false);
     panel->SetActive(true);
     EXPECT_FALSE(firstRun->activeSelf());
+}
+
+TEST_F(MapPanelControllerTest, TheBackButtonLeadsWhereTheLaunchSubModeCameFrom) {
+    Use({.checkpoint = 21, .hardAvailable = true, .hardCheckpoint = 21, .levelSelection = true});
+    auto* map = MakeMap();
+    auto* back = Make("Back", panel);
+    auto* button = back->AddComponent<engine::Button>();
+    map->backButton = button;
+    std::vector<engine::GameObject*> targets;
+    for (const CompanyMode mode : {CompanyMode::Base, CompanyMode::Hardmode, CompanyMode::LevelSelection}) {
+        auto* target = back->AddComponent<Menu::UI::Modes::MapNavigationButton>();
+        target->initializeAtStart = false;
+        target->CompanyMode = mode;
+        targets.push_back(Make("Target" + std::to_string(static_cast<int>(mode))));
+        targets.back()->SetActive(false);
+        target->EnableObjects.emplace_back(targets.back());
+    }
+    struct Case {
+        CompanyMode mode;
+        int target;  // -1: none
+    };
+    const Case cases[] = {{CompanyMode::Hardmode, 1}, {CompanyMode::Base, 0}, {CompanyMode::Tutorial, -1},
+                          {CompanyMode::LevelSelection, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        Launch().storyMode = StoryMode(c.mode, 5);
+        panel->SetActive(true);
+        Step();
+        button->Click();
+        EXPECT_EQ(ActiveIndexes(targets), c.target < 0 ? std::vector<int>{} : std::vector<int>{c.target});
+        panel->SetActive(false);
+        for (auto* target : targets) target->SetActive(false);
+        EXPECT_EQ(button->onClick.GetListenerCount(), 0u);
+    }
 }
 
 }  // namespace
