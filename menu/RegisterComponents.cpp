@@ -7,7 +7,9 @@
 #include "menu/shell/AndroidBackButton.h"
 #include "menu/shell/NavigationButton.h"
 #include "menu/shell/NeedMoneyPanelController.h"
+#include "menu/hangar/AirplaneNavigationPanel.h"
 #include "menu/hangar/AirplaneSwitchButton.h"
+#include "menu/hangar/HangarNavigationButton.h"
 #include "menu/modes/LevelSelectionPanelController.h"
 #include "menu/modes/MapNavigationButton.h"
 #include "menu/modes/MapPanelController.h"
@@ -24,6 +26,8 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::UI::Modes::MapPanelController>();
     engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectionPanelController>();
     engine::RegisterComponentTypes<Menu::UI::Hangar::AirplaneSwitchButton>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::HangarNavigationButton>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::AirplaneNavigationPanel>();
     engine::RegisterComponentTypes<Menu::UI::Modes::ChooseModeButton, Menu::UI::Modes::HardModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::CompanyModeNavigationButton>();
