@@ -11,6 +11,13 @@
 #include "menu/shell/NeedMoneyPanelController.h"
 #include "menu/shell/ObjectAppearAnimation.h"
 #include "menu/shell/StatisticsPanel.h"
+#include "menu/hangar/AirplaneNavigationPanel.h"
+#include "menu/hangar/AirplaneSwitchButton.h"
+#include "menu/hangar/HangarNavigationButton.h"
+#include "menu/modes/LevelSelectionPanelController.h"
+#include "menu/modes/MapNavigationButton.h"
+#include "menu/modes/MapPanelController.h"
+#include "menu/modes/ModeButtons.h"
 
 namespace menu {
 
@@ -24,6 +31,15 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::Links>();
     engine::RegisterComponentTypes<Menu::StatisticsPanel>();
     engine::RegisterComponentTypes<Menu::Loading::LoadWindowController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::MapPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectionPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::AirplaneSwitchButton>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::HangarNavigationButton>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::AirplaneNavigationPanel>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::ChooseModeButton, Menu::UI::Modes::HardModeButton>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectModeButton>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::CompanyModeNavigationButton>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::MapNavigationButton>();
 }
 
 }  // namespace menu
