@@ -5,6 +5,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/ui/Text.h"
 #include "foundation/common/NumberFormat.h"
+#include "gameplay/modes/free/DistanceReadOut.h"
 #include "gameplay/modes/free/FreeModeController.h"
 
 namespace Game::Modes::Free {
@@ -12,23 +13,7 @@ namespace Game::Modes::Free {
 namespace {
 
 using Common::Extensions::ToDistanceString;
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (auto* t = text.Get()) t->text = std::move(value);
-}
-
-template <typename T>
-engine::Signal<float>::Id Follow(T* readOut) {
-    const engine::Ref<T> self(readOut);
-    return FreeModeController::OnDistanceUpdate().Connect([self](float distance) {
-        if (auto* r = self.Get()) r->UpdateDistance(distance);
-    });
-}
-
-void StopFollowing(engine::Signal<float>::Id& connection) {
-    if (connection != 0) FreeModeController::OnDistanceUpdate().Disconnect(connection);
-    connection = 0;
-}
+using namespace ReadOut;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/common/NumberFormat.h"
 #include "foundation/settings/MainSettingsManager.h"
+#include "gameplay/modes/free/DistanceReadOut.h"
 #include "gameplay/modes/free/FreeModeController.h"
 
 namespace Game::Modes::Free {
@@ -11,15 +12,7 @@ namespace Game::Modes::Free {
 namespace {
 
 using Common::Extensions::ToDistanceString;
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (auto* t = text.Get()) t->text = std::move(value);
-}
-
-void StopFollowing(engine::Signal<float>::Id& connection) {
-    if (connection != 0) FreeModeController::OnDistanceUpdate().Disconnect(connection);
-    connection = 0;
-}
+using namespace ReadOut;
 
 }  // namespace
 
