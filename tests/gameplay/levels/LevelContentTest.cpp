@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/launch/GameLoadParams.h"
 #include "foundation/settings/CurrentRecords.h"
+#include "foundation/settings/FirebaseEventsInfo.h"
 #include "foundation/settings/GameSettings.h"
 #include "gameplay/control_points/ControlPointAggregator.h"
 #include "gameplay/control_points/NullPointControl.h"
@@ -165,6 +166,29 @@ std::vector<LevelStreams> AllLevels() {
         }
     }
     return out;
+}
+
+// A checkpoint's analytics handler registers its point's number in the started-checkpoint map, which holds the
+// company's checkpoints only: a handler on a repair point numbered outside them throws at its landing.
+TEST(LevelContent, CheckpointAnalyticsSitOnlyOnPointsTheAnalyticsMapHolds) {
+    using Info = Settings::Game::Models::CheckPointStartedInfo;
+    for (const char* set : {"Levels/Sets/Company", "Levels/Sets/Open", "Levels/Sets/PilotSchool"}) {
+        SCOPED_TRACE(set);
+        Walk(Read(set), [&](const Json& object) {
+            if (!object.contains("components")) return;
+            bool handler = false;
+            std::vector<int> numbers;
+            for (const auto& c : object["components"]) {
+                if (c["type"] == "Game::ControlPoints::EnterCheckPointHandler") handler = true;
+                for (const char* field : {"m_pointNum", "pointNum"})
+                    if (c.contains(field)) numbers.push_back(c[field].get<int>());
+            }
+            if (!handler) return;
+            ASSERT_EQ(numbers.size(), 1u) << object.value("name", "");
+            EXPECT_GE(numbers[0], Info::FIRST_INDEX) << object.value("name", "");
+            EXPECT_LE(numbers[0], Info::LAST_INDEX) << object.value("name", "");
+        });
+    }
 }
 
 TEST(LevelContent, BandsAreWiderThanARelaunchJumpAndEveryStartIsInALoadBand) {
