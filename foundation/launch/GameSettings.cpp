@@ -71,6 +71,20 @@ void GameSettings::SetWingsPairData(const ::Settings::Game::Models::ConstructorM
 ::Settings::Game::Models::HardCompanyModeInfo& GameSettings::HardCompanyModeInfo() {
     return detail::SavedHardCompany();
 }
+::Settings::Game::Models::BaseCompanyModeInfo* GameSettings::CompanyRecordOf(::Game::Params::CompanyMode mode) {
+    using ::Game::Params::CompanyMode;
+    switch (mode) {
+        case CompanyMode::Hardmode:
+            return &HardCompanyModeInfo();
+        case CompanyMode::Tutorial:
+        case CompanyMode::Base:
+        case CompanyMode::LevelSelection:
+            return &CompanyModeInfo();
+        case CompanyMode::Null:
+            break;
+    }
+    return nullptr;
+}
 bool GameSettings::IsDeveloper() { return detail::SavedPlayer().IsDeveloper(); }
 
 }  // namespace Menu::Settings

@@ -19,6 +19,7 @@
 namespace Settings::Game::Models {
 class CompanyModeInfo;
 class HardCompanyModeInfo;
+class BaseCompanyModeInfo;
 }  // namespace Settings::Game::Models
 
 namespace Menu::Settings {
@@ -68,6 +69,9 @@ public:
     /// The saved company records and developer flag.
     static ::Settings::Game::Models::CompanyModeInfo& CompanyModeInfo();
     static ::Settings::Game::Models::HardCompanyModeInfo& HardCompanyModeInfo();
+    /// The saved company record a company mode plays on: the hard company's for `Hardmode`, the company's for the
+    /// tutorial, the company and the level selection; none for `Null` (each caller names that error itself).
+    static ::Settings::Game::Models::BaseCompanyModeInfo* CompanyRecordOf(::Game::Params::CompanyMode mode);
     static bool IsDeveloper();
 
     // Designer-set (the holder's launch record).

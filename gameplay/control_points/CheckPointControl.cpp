@@ -23,17 +23,10 @@ std::optional<bool> CheckPointControl::RequireDefaultLoseCheck() {
 }
 
 ::Settings::Game::Models::BaseCompanyModeInfo& CheckPointControl::CompanyRecord() {
-    switch (Menu::Settings::GameLoadParams::Settings().GetStoryMode().GetCompanyMode()) {
-        case CompanyMode::Hardmode:
-            return Menu::Settings::GameSettings::HardCompanyModeInfo();
-        case CompanyMode::Tutorial:
-        case CompanyMode::Base:
-        case CompanyMode::LevelSelection:
-            return Menu::Settings::GameSettings::CompanyModeInfo();
-        case CompanyMode::Null:
-            break;
-    }
-    throw std::runtime_error("Company mode is not set!");
+    auto* record = Menu::Settings::GameSettings::CompanyRecordOf(
+        Menu::Settings::GameLoadParams::Settings().GetStoryMode().GetCompanyMode());
+    if (!record) throw std::runtime_error("Company mode is not set!");
+    return *record;
 }
 
 int CheckPointControl::SavedCheckpoint() {

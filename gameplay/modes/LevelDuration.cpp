@@ -75,17 +75,10 @@ float LevelDuration::AerodromesInfo::GetDistanceBetween(int i, int j) const {
 }
 
 Settings::Game::Models::BaseCompanyModeInfo& LevelDuration::BaseCompanyModeInfo() {
-    switch (Menu::Settings::GameLoadParams::Settings().GetStoryMode().GetCompanyMode()) {
-        case CompanyMode::Hardmode:
-            return Menu::Settings::GameSettings::HardCompanyModeInfo();
-        case CompanyMode::Tutorial:
-        case CompanyMode::Base:
-        case CompanyMode::LevelSelection:
-            return Menu::Settings::GameSettings::CompanyModeInfo();
-        case CompanyMode::Null:
-            break;
-    }
-    throw std::runtime_error("Story mode was not set!");
+    auto* record = Menu::Settings::GameSettings::CompanyRecordOf(
+        Menu::Settings::GameLoadParams::Settings().GetStoryMode().GetCompanyMode());
+    if (!record) throw std::runtime_error("Story mode was not set!");
+    return *record;
 }
 
 void LevelDuration::Awake() {
