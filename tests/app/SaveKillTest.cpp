@@ -6,21 +6,19 @@
 // writer in every frame. Just before each SIGKILL the test reads the store file: what it finds there is a completed
 // save, and what the next start reads must not be older.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <thread>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/scene/ComponentRegistry.h"
 #include "app/Game.h"
-#include "engine/core/Component.h"
 #include "engine/base/StaticState.h"
+#include "engine/core/Component.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Reflection.h"
 #include "foundation/money/MoneyUpdateSource.h"
 #include "foundation/settings/MainSettingsManager.h"
@@ -74,8 +72,21 @@ TEST(SaveKillTest, EveryRestartFindsAParsingStoreNoOlderThanTheLastCompletedSave
     long long previous = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        const auto startsLogged = [&] {
+            const std::string text = app_test::ReadText(childLog);
+            std::size_t count = 0;
+            for (auto at = text.find("After safe-init"); at != std::string::npos;
+                 at = text.find("After safe-init", at + 1))
+                ++count;
+            return count;
+        };
+        const std::size_t startsBefore = startsLogged();
         const pid_t child = StartGame(options, childLog);
         ASSERT_GT(child, 0);
+        // The kill falls at a random moment after this run loaded its records, whatever the start-up costs in this
+        // build (a sanitizer build starts several times slower than the saves it races).
+        for (auto waited = 0ms; waited < 30s && startsLogged() == startsBefore; waited += 5ms)
+            std::this_thread::sleep_for(5ms);
         std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
 
         auto seen = app_test::ReadStoreFile(store);
@@ -88,7 +99,8 @@ TEST(SaveKillTest, EveryRestartFindsAParsingStoreNoOlderThanTheLastCompletedSave
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the game ended before the kill (status " << status << "):\n" << app_test::ReadText(childLog);
+            << "the game ended before the kill (status " << status << "):\n"
+            << app_test::ReadText(childLog);
 
         const auto after = app_test::ReadStoreFile(store);
         if (!after) {
