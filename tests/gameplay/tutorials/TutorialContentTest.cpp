@@ -9,6 +9,7 @@
 
 #include "aircraft/controllers/MainAirplaneControlHelper.h"
 #include "aircraft/controllers/TutorAirplaneController.h"
+#include "aircraft/controllers/TutorFlightPath.h"
 #include "aircraft/weapons/GunSources.h"
 #include "aircraft/weapons/WeaponSources.h"
 #include "engine/core/Transform.h"
@@ -20,6 +21,7 @@
 #include "foundation/settings/CompanyModeInfo.h"
 #include "foundation/launch/GameSettings.h"
 #include "gameplay/control_points/RepairPointControl.h"
+#include "gameplay/control_points/TutorialBAirControlPoint.h"
 #include "gameplay/display/GameEndPanel.h"
 #include "gameplay/display/UIController.h"
 #include "gameplay/scenario/SceneController.h"
@@ -177,6 +179,42 @@ TEST_F(TutorialContentTest, TutorialBsRepairAirdromeLiesWhereTheInstructorLandsA
     EXPECT_EQ(Menu::Settings::GameSettings::CompanyModeInfo().TutorialCheckpointNumber(), saved);
     EXPECT_EQ(log->Count(engine::LogType::Error), 0u) << testing::PrintToString(log->Texts(engine::LogType::Error));
     EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(TutorialContentTest, EachAirGateOfTutorialBHoldsTheInstructorWhereTheStageItJudgesEnds) {
+    // A gate is judged only when the instructor finishes a stage, so a player who keeps with the instructor is
+    // inside it exactly then; a gate anywhere else ends the flight as lost. The landing stage has no such check.
+    LoadTutorial(CompanyTutorialType::TutorialB, -4);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* tutorial = Game::Tutorials::TutorialBController::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    auto* tutor = tutorial->TutorController();
+    ASSERT_NE(tutor, nullptr);
+    auto* flight = tutor->GetComponent<Game::Airplane::Controls::Controllers::TutorFlightPath>();
+    ASSERT_NE(flight, nullptr);
+    struct Case {
+        int gate;
+        const char* judgedStageState;
+    };
+    const Case cases[] = {{-3, "Forsage"}, {-2, "Joystick"}, {-1, "Attack"}, {1, "TakeOff"}};
+    const auto gates = runtime->FindObjectsOfType<Game::ControlPoints::TutorialBAirControlPoint>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gate);
+        Game::ControlPoints::TutorialBAirControlPoint* gate = nullptr;
+        for (auto* candidate : gates)
+            if (candidate->PointNum() == c.gate) gate = candidate;
+        ASSERT_NE(gate, nullptr);
+        const auto* area = gate->GetComponent<engine::BoxCollider2D>();
+        ASSERT_NE(area, nullptr);
+        const Game::Airplane::Controls::Controllers::TutorFlightPath::StatePath* path = nullptr;
+        for (const auto& candidate : flight->paths)
+            if (candidate.state == c.judgedStageState) path = &candidate;
+        ASSERT_NE(path, nullptr);
+        const glm::vec2 end = Game::Airplane::Controls::Controllers::TutorFlightPath::Sample(*path, 1.0f).position;
+        const glm::vec2 centre = glm::vec2(gate->transform().position()) + area->offset();
+        EXPECT_LT(std::abs(end.x - centre.x), area->size().x / 2.0f) << end.x << " against " << centre.x;
+        EXPECT_LT(std::abs(end.y - centre.y), area->size().y / 2.0f) << end.y << " against " << centre.y;
+    }
 }
 
 }  // namespace
