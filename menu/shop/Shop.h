@@ -53,7 +53,7 @@ public:
     std::int16_t SortId() const override { return 0; }
     bool WasDestroyed() const override { return wasDestroyed_; }
     /// Shows the groups of the active boosters, wires the offers, the switches and the tabs. A booster type without
-    /// its group is a scene error (std::runtime_error naming the type and the shop's path).
+    /// its group, or no `rewardedMoneyTable`, is a scene error (std::runtime_error naming it and the shop's path).
     void Initialize() override;
 
     /// Shows `section`'s tab and panel, hides every other tab's, then switches the shop's object on.
