@@ -8,7 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/PreferencesStore.h"
+#include "engine/scene/AssetFolder.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/launch/GameLoadParams.h"
+#include "foundation/settings/GameSettings.h"
+#include "foundation/settings/MainSettingsManager.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -72,6 +84,58 @@ TEST_F(ShopRunTest, RewardedOffersPayMoneyAndARocketIntoTheStoreAndReportTheInco
     // Every offer is back once its advertisement ended, and the overlay is gone.
     EXPECT_NE(output.find("/Canvas/Shop/Panels/BoostersPanel/Rockets/PerAds "), std::string::npos) << output;
     EXPECT_EQ(output.find("/CasAdvertisementManager/AdService/AdOverlay "), std::string::npos) << output;
+}
+
+// The shop as the menu scene ships it, in process: the tabs, a switch pair and the back key.
+class ShopSceneTest : public testing_support::EngineFixture {
+public:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        app_test::CopyGameAssets(assets.path() / "assets");
+        engine::AssetFolder::SetRoot((assets.path() / "assets").string());
+        engine::PlayerPrefs::Use(std::make_shared<engine::PreferencesStore>());
+        std::string error;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Menu", &error)) << error;
+        Step(1);
+    }
+    engine::GameObject* Find(const std::string& path) const {
+        auto& scene = runtime->ActiveScene();
+        for (std::size_t i = 0; i < scene.rootCount(); ++i)
+            if (scene.root(i)->name() == "Canvas") return scene.root(i)->FindChild(path);
+        return nullptr;
+    }
+    void Click(const std::string& path) {
+        auto* object = Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        object->GetComponent<engine::Button>()->Click();
+        Step();
+    }
+
+    app_test::ScratchDir assets;
+};
+
+TEST_F(ShopSceneTest, TheShopOpensOnItsFirstTabItsSwitchesGoTogetherAndTheBackKeyClosesIt) {
+    Click("StartScreen/UiContainer/ShopButton");
+    ASSERT_TRUE(Find("Shop")->activeSelf());
+    EXPECT_TRUE(Find("Shop/Panels/BestPanel")->activeSelf());
+    EXPECT_EQ(Find("Shop/Panels/BestPanel/MoneyPerAds/Amount")->GetComponent<engine::Text>()->text, "+100$");
+
+    Click("Shop/Tabs/ModesTab");
+    for (const std::string panel : {"Best", "Money", "Modes", "Boosters", "Fun"}) {
+        EXPECT_EQ(Find("Shop/Panels/" + panel + "Panel")->activeSelf(), panel == "Modes") << panel;
+        EXPECT_EQ(Find("Shop/Tabs/" + panel + "Tab")->GetComponent<engine::Button>()->interactable, panel != "Modes")
+            << panel;
+    }
+    Find("Shop/Panels/ModesPanel/JetFightToggle")->GetComponent<engine::Toggle>()->set_isOn(true);
+    EXPECT_TRUE(Find("Shop/Panels/BestPanel/JetFightPackToggle")->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_TRUE(Settings::MainSettingsManager::GameSettings().playerInfo.jetFighterInfo.IsActive());
+    EXPECT_TRUE(Menu::Settings::GameLoadParams::Settings().Modifiers()[Game::Params::GameModifierTypes::JetFighter])
+        << "the shipped launch is a company flight, which takes the jet";
+
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    Step(2);
+    EXPECT_FALSE(Find("Shop")->activeSelf());
+    EXPECT_TRUE(Find("StartScreen/UiContainer")->activeSelf());
 }
 
 }  // namespace
