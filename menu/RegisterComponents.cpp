@@ -18,6 +18,12 @@
 #include "menu/modes/MapNavigationButton.h"
 #include "menu/modes/MapPanelController.h"
 #include "menu/modes/ModeButtons.h"
+#include "menu/modes/free/DeveloperMissionSelector.h"
+#include "menu/modes/free/DistanceLeaderBoardController.h"
+#include "menu/modes/free/FreePanelController.h"
+#include "menu/modes/free/MissionAwaitController.h"
+#include "menu/modes/free/MissionStatusController.h"
+#include "menu/modes/free/MissionUiController.h"
 
 namespace menu {
 
@@ -40,6 +46,12 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::CompanyModeNavigationButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::MapNavigationButton>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::Free::FreePanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::Free::MissionStatusController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::Free::Mission::MissionUiController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::Free::Mission::MissionAwaitController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::Free::DeveloperMissionSelector>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::Free::LeaderBoard::DistanceLeaderBoardController>();
 }
 
 }  // namespace menu
