@@ -4,6 +4,7 @@
 #include "engine/platform/Random.h"
 #include "foundation/launch/MenuLoadParams.h"
 #include "foundation/settings/MainSettingsManager.h"
+#include "gameplay/camera/CameraShaker.h"
 #include "engine/scene/FieldCodec.h"
 
 namespace Menu {
@@ -42,7 +43,11 @@ void MenuUIStart::Initialize() {
     if (backgroundIndex_ == 3 && fromGameScene) {
         if (auto* animator = trainSound.Get()) animator->SetTrigger(TrainMuteTrigger());
     }
-    // Background 0 switches on the camera sway of `shakerVer1` here once the camera shaker exists.
+    if (backgroundIndex_ == 0) {
+        auto* shaker = shakerVer1.Get();
+        if (auto* sway = shaker ? shaker->GetComponent<::Game::Camera::CameraShaker>() : nullptr)
+            sway->set_enabled(true);
+    }
 
     if (auto* blocker = block.Get()) blocker->SetActive(false);
 

@@ -18,6 +18,10 @@
 #include "menu/modes/MapNavigationButton.h"
 #include "menu/modes/MapPanelController.h"
 #include "menu/modes/ModeButtons.h"
+#include "menu/modes/AirFightPanelController.h"
+#include "menu/modes/AntiAircraftPanelController.h"
+#include "menu/modes/ModePanelAppearAnimation.h"
+#include "menu/modes/ModeSelectionPanelController.h"
 
 namespace menu {
 
@@ -40,6 +44,14 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::CompanyModeNavigationButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::MapNavigationButton>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::ModeSelectionPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::PilotSchoolPanelAppearAnimation>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::FreePanelAppearAnimation>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::ConstructorPanelAppearAnimation>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::AntiAirCraftPanelAppearAnimation>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::AirFightPanelAppearAnimation>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::AirFightPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::AntiAircraftPanelController>();
 }
 
 }  // namespace menu
