@@ -111,6 +111,46 @@ TEST_F(MenuRoadRunTest, TheTutorialPagesNextStartsTheTutorialFlightInTheLaunchAi
     EXPECT_TRUE(run.Shown("/ScenarioController/TutorialA/TutorialAUi/Panel0/Close")) << run.output;
 }
 
+// The script flies the tutorial from the loading screen's Next, dives into the ground before the second stop and cuts
+// the throttle, so the flight is lost; the lose panel's skip turns it into the tutorial's win panel, whose return
+// goes to the company map.
+TEST_F(MenuRoadRunTest, ANewPlayerFliesTheTutorialFromTheMenuToItsEndPanelAndComesBackToTheMap) {
+    const GameRun run = Run("--seed 3 --seconds 98", "MenuRoadTutorial.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Errors(run), "");
+    std::size_t at = 0;
+    for (const std::string step :
+         {"UI click: /Canvas/ModeSelect/CompanyPanel/CompanyStart", "UI click: /Canvas/LoadWindow/NextButton",
+          "UI click: /ScenarioController/TutorialA/TutorialAUi/Panel0/Close", "End of the flight: TutorialLose, failure",
+          "UI click: /Canvas/EndPanels/TutorialALosePanel/Window/SkipButton", "End of the flight: TutorialWin, success",
+          "UI click: /Canvas/EndPanels/TutorialWinPanel/Window/ReturnButton", "in scene Menu"}) {
+        const auto found = run.output.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << run.output;
+        at = found;
+    }
+    EXPECT_EQ(run.output.find("no active object"), std::string::npos) << "every click found its button\n"
+                                                                          << run.output;
+    // The win panel chose the map: the company's first week, its first-visit panel, the start screen locked.
+    EXPECT_EQ(run.Text("/Canvas/Map/Week"), "1");
+    EXPECT_TRUE(run.Shown("/Canvas/Map/FirstRunPanel/Label"));
+    EXPECT_FALSE(run.Shown("/Canvas/StartScreen/UiContainer/PlayButton"));
+
+    const auto progress = runner.Progress();
+    const auto& company = progress["gameModeInfos"]["companyModeInfo"];
+    EXPECT_EQ(company["_tutorialCheckpointNumber"], 1) << "the skipped tutorial counts as completed";
+    EXPECT_EQ(company["checkpointNumber"], 1);
+    EXPECT_EQ(progress["statistics"]["_deathsCount"], 1);
+    EXPECT_TRUE(progress["firstRunInfo"]["firebaseEventsInfo"]["_completedEventMap"]["skip_tutorial"].get<bool>());
+
+    // A second start finds it: the company entry now writes the company itself and opens the map.
+    const GameRun again =
+        Run("--seed 3 --seconds 1", Script({kPlay, Click(0.4, "/Canvas/ModeSelect/CompanyPanel/CompanyStart")}));
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(Errors(again), "");
+    EXPECT_TRUE(again.Shown("/Canvas/Map/ForwardButton")) << again.output;
+    EXPECT_FALSE(again.Shown("/Canvas/Map/FirstRunPanel/Label")) << "the first map visit was saved";
+}
+
 TEST_F(MenuRoadRunTest, AirDefenceRunsFromTheModeSelectionToItsEndPanelAndBackToTheModeSelection) {
     const GameRun run = Run("--seed 2 --seconds 103", "MenuRoadAirDefence.json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
