@@ -4,6 +4,7 @@
 #include "engine/platform/Random.h"
 #include "foundation/launch/MenuLoadParams.h"
 #include "foundation/settings/MainSettingsManager.h"
+#include "menu/hangar/CorvessaPanel.h"
 #include "engine/scene/FieldCodec.h"
 
 namespace Menu {
@@ -51,7 +52,7 @@ void MenuUIStart::Initialize() {
         if (!target) continue;
         if (auto* animator = target->GetComponent<engine::Animator>()) animator->SetTrigger(PlayTrigger());
     }
-    // The sibling-game panel asks whether to show itself here once it exists.
+    if (auto* panel = UI::Hangar::CorvessaPanel::Instance()) panel->TryShowPanel();
 
     firstRun.SetIsFirstMenuLoad(false);
 }

@@ -1,5 +1,6 @@
 #include "menu/RegisterComponents.h"
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "foundation/RegisterComponents.h"
 #include "menu/MenuLoader.h"
@@ -14,6 +15,12 @@
 #include "menu/hangar/AirplaneNavigationPanel.h"
 #include "menu/hangar/AirplaneSwitchButton.h"
 #include "menu/hangar/HangarNavigationButton.h"
+#include "menu/hangar/AirplaneInfoButton.h"
+#include "menu/hangar/BonusIcon.h"
+#include "menu/hangar/CorvessaPanel.h"
+#include "menu/hangar/FlightCountUpdater.h"
+#include "menu/hangar/HangarController.h"
+#include "menu/hangar/PlaneSelectionState.h"
 #include "menu/modes/LevelSelectionPanelController.h"
 #include "menu/modes/MapNavigationButton.h"
 #include "menu/modes/MapPanelController.h"
@@ -36,6 +43,13 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::UI::Hangar::AirplaneSwitchButton>();
     engine::RegisterComponentTypes<Menu::UI::Hangar::HangarNavigationButton>();
     engine::RegisterComponentTypes<Menu::UI::Hangar::AirplaneNavigationPanel>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::JetFightNavigationPanel>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::AirplaneInfoButton>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::HangarController>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::BonusIcon>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::FlightCountUpdater>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::CorvessaPanel>();
+    engine::RegisterStateBehaviours<Menu::UI::Hangar::PlaneSelectionState>();
     engine::RegisterComponentTypes<Menu::UI::Modes::ChooseModeButton, Menu::UI::Modes::HardModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::CompanyModeNavigationButton>();
