@@ -39,7 +39,11 @@ void AirplaneNavigationPanel::ActivateObjects(bool value) {
     gameObject().SetActive(value);
 }
 
-void AirplaneNavigationPanel::SetActive(bool value) { ActivateObjects(value); }
+void AirplaneNavigationPanel::SetActive(bool value) {
+    ActivateObjects(value);
+    // A panel slid out earlier keeps its objects on with its navigation hidden; shown at once it must be seen.
+    if (value) navigationPanelCanvasGroupController.SetActive(true);
+}
 
 void AirplaneNavigationPanel::SetActive(bool value, std::string_view trigger) {
     if (value) ActivateObjects(true);

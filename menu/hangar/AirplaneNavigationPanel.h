@@ -47,7 +47,7 @@ public:
 
     /// Switches the panel's objects on or off at once.
     virtual void ActivateObjects(bool value);
-    /// At once: the objects on or off.
+    /// At once: the objects on or off; switched on, the navigation group shows too.
     void SetActive(bool value);
     /// Animated, by the animator trigger `trigger` (see the header comment).
     void SetActive(bool value, std::string_view trigger);

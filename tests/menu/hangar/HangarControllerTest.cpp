@@ -157,6 +157,25 @@ TEST_F(HangarControllerTest, OpeningShowsTheLaunchAirplaneAndWiresOnlyTheButtons
     EXPECT_FALSE(flight->activeSelf());
 }
 
+TEST_F(HangarControllerTest, ALaunchAirplaneSlidOutOnAnEarlierVisitIsSeenAtTheNextOpening) {
+    MakeHangar({.airplane = AirplaneType::SPAD_S7});
+    Open();
+    right->Click();
+    right->Click();  // on BF109
+    Advance(1.0f);
+    left->Click();
+    left->Click();  // back on SPAD_S7: BF109 slid out and stays on, hidden
+    Advance(1.0f);
+    ASSERT_FLOAT_EQ(PanelOf(AirplaneType::BF109).navigation->alpha, 0.0f);
+    hangarObject->SetActive(false);
+    Launch().airplane = AirplaneType::BF109;  // a mode button wrote the airplane meanwhile
+    Open();
+    auto& parts = PanelOf(AirplaneType::BF109);
+    EXPECT_TRUE(parts.panel->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(parts.navigation->alpha, 1.0f);
+    EXPECT_FALSE(PanelOf(AirplaneType::SPAD_S7).panel->gameObject().activeSelf());
+}
+
 TEST_F(HangarControllerTest, TheFirstEntryShowsTheTutorialOnce) {
     MakeHangar({});
     record->firstRunInfo = Settings::Game::Models::FirstRunInfo::New();
