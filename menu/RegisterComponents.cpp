@@ -25,6 +25,8 @@
 #include "menu/modes/MapNavigationButton.h"
 #include "menu/modes/MapPanelController.h"
 #include "menu/modes/ModeButtons.h"
+#include "menu/shop/Shop.h"
+#include "menu/shop/ShopSectionButton.h"
 
 namespace menu {
 
@@ -54,6 +56,8 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::CompanyModeNavigationButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::MapNavigationButton>();
+    engine::RegisterComponentTypes<Menu::UI::Shop>();
+    engine::RegisterComponentTypes<Menu::UI::ShopSectionButton>();
 }
 
 }  // namespace menu
