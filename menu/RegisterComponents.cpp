@@ -21,6 +21,8 @@
 #include "menu/hangar/FlightCountUpdater.h"
 #include "menu/hangar/HangarController.h"
 #include "menu/hangar/PlaneSelectionState.h"
+#include "menu/hangar/HangarShopButton.h"
+#include "menu/hangar/ShopAttractionController.h"
 #include "menu/modes/LevelSelectionPanelController.h"
 #include "menu/modes/MapNavigationButton.h"
 #include "menu/modes/MapPanelController.h"
@@ -52,6 +54,8 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::UI::Hangar::FlightCountUpdater>();
     engine::RegisterComponentTypes<Menu::UI::Hangar::CorvessaPanel>();
     engine::RegisterStateBehaviours<Menu::UI::Hangar::PlaneSelectionState>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::HangarShopButton>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::ShopAttractionController>();
     engine::RegisterComponentTypes<Menu::UI::Modes::ChooseModeButton, Menu::UI::Modes::HardModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::CompanyModeNavigationButton>();

@@ -13,6 +13,7 @@
 #include "foundation/settings/GameSettings.h"
 #include "menu/hangar/AirplaneSwitchButton.h"
 #include "menu/hangar/CorvessaPanel.h"
+#include "menu/hangar/HangarShopButton.h"
 #include "menu/shell/NeedMoneyPanelController.h"
 
 namespace Menu::UI::Hangar {
@@ -54,8 +55,8 @@ AirplaneNavigationPanel& HangarController::GetNavigationPanel(AirplaneType type)
 }
 
 void HangarController::OnEnable() {
-    // The shop advert chooses the shop button's section here once the shop exists.
-    InitializeNavigationButtons();
+    auto* attraction = attractionController.Get();
+    InitializeNavigationButtons(attraction ? attraction->OpenSection() : ShopSection::Best);
     ActivateAirplaneUi();
     OfferAirplanePurchase();
     const auto flights = Progress().statistics.FlightsCount();
@@ -106,11 +107,14 @@ void HangarController::OnDestroy() {
     if (auto* button = purchaseListenerButton_.Get()) button->onClick.RemoveListener(purchaseListener_);
 }
 
-void HangarController::InitializeNavigationButtons() {
+void HangarController::InitializeNavigationButtons(ShopSection section) {
     const auto mode = Launch().GetGameMode();
     for (auto* button : GetComponentsInChildren<HangarNavigationButton>()) {
         if (button->gameMode != mode) continue;
-        button->Initialize();
+        if (auto* shopButton = dynamic_cast<HangarShopButton*>(button))
+            shopButton->Initialize(section);
+        else
+            button->Initialize();
         wiredButtons_.emplace_back(button);
     }
 }
@@ -176,6 +180,7 @@ void HangarController::SetVisibleUiAndUpgrade(bool show, AirplaneType type) {
 
 }  // namespace Menu::UI::Hangar
 
-WL_DEFINE_FIELDS(Menu::UI::Hangar::HangarController, engine::Behaviour, tutorialPanel, airplanePurchasePanel,
+WL_DEFINE_FIELDS(Menu::UI::Hangar::HangarController, engine::Behaviour, tutorialPanel, attractionController,
+                 airplanePurchasePanel,
                  airplanePurchaseButton, airplanePurchaseCostText, airplaneNavigationPanels, planeSelectionAnimator,
                  uiCanvasGroup, bonusIcons)

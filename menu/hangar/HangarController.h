@@ -24,6 +24,7 @@
 #include "menu/hangar/AirplaneNavigationPanel.h"
 #include "menu/hangar/BonusIcon.h"
 #include "menu/hangar/HangarNavigationButton.h"
+#include "menu/hangar/ShopAttractionController.h"
 
 namespace Menu::UI::Hangar {
 
@@ -34,6 +35,8 @@ public:
 
     /// Shown on the first hangar entry.
     engine::Ref<engine::GameObject> tutorialPanel;
+    /// Chooses the shop button's section at each opening.
+    engine::Ref<ShopAttractionController> attractionController;
     engine::Ref<engine::GameObject> airplanePurchasePanel;
     engine::Ref<engine::Button> airplanePurchaseButton;
     engine::Ref<engine::Text> airplanePurchaseCostText;
@@ -71,7 +74,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void InitializeNavigationButtons();
+    void InitializeNavigationButtons(ShopSection section);
     void ActivateAirplaneUi();
     void OfferAirplanePurchase();
     void OnAirplaneSwitch(const Core::EventArgs& args);
