@@ -104,7 +104,7 @@ void AirplaneNavigationPanel::SetVisibleUpgradePanel(bool value) {
 
 }  // namespace Menu::UI::Hangar
 
-WL_DEFINE_FIELDS(Menu::UI::Hangar::AirplaneNavigationPanel, engine::Behaviour, type, upgradeAirplaneController,
+WL_DEFINE_FIELDS(Menu::UI::Hangar::AirplaneNavigationPanel, engine::Behaviour, ("airplaneType", type), upgradeAirplaneController,
                  navigationPanelCanvasGroupController, upgradePanelCanvasGroupController,
                  upgradeUiParamsCanvasGroupController, syncTick)
 WL_DEFINE_FIELDS(Menu::UI::Hangar::JetFightNavigationPanel, Menu::UI::Hangar::AirplaneNavigationPanel, planeObject)

@@ -62,4 +62,4 @@ void BonusIcon::Accept() {
 
 }  // namespace Menu::UI::Hangar
 
-WL_DEFINE_FIELDS(Menu::UI::Hangar::BonusIcon, engine::Behaviour, type, acceptButtons)
+WL_DEFINE_FIELDS(Menu::UI::Hangar::BonusIcon, engine::Behaviour, ("bonusType", type), acceptButtons)
