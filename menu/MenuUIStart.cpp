@@ -5,6 +5,7 @@
 #include "foundation/launch/MenuLoadParams.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "gameplay/camera/CameraShaker.h"
+#include "menu/hangar/CorvessaPanel.h"
 #include "engine/scene/FieldCodec.h"
 
 namespace Menu {
@@ -56,7 +57,7 @@ void MenuUIStart::Initialize() {
         if (!target) continue;
         if (auto* animator = target->GetComponent<engine::Animator>()) animator->SetTrigger(PlayTrigger());
     }
-    // The sibling-game panel asks whether to show itself here once it exists.
+    if (auto* panel = UI::Hangar::CorvessaPanel::Instance()) panel->TryShowPanel();
 
     firstRun.SetIsFirstMenuLoad(false);
 }
