@@ -60,17 +60,17 @@ TEST_F(FreeMissionsMenuRunTest, AMissionAcceptedInTheMenuIsCarriedIntoTheFreeFli
 
     // The menu: the missions panel shows mission 6 to accept; accepting it saves it as active.
     const app_test::GameRun menu =
-        Run("--seconds 2.5 --dump-ui --input " WINGLINE_SOURCE_DIR "/tests/app/data/MenuFreeMissionAccept.json");
+        Run("--seconds 3 --dump-ui --input " WINGLINE_SOURCE_DIR "/tests/app/data/MenuFreeMissionAccept.json");
     ASSERT_EQ(menu.exitCode, 0) << menu.output;
-    EXPECT_TRUE(menu.Logged("UI click: /Canvas/FreeMissions/Missions/Status/Card/AcceptButton")) << menu.output;
+    EXPECT_TRUE(menu.Logged("UI click: /Canvas/ModeSelect/FreePanel/MissionsPanel/Status/Card/AcceptButton")) << menu.output;
     EXPECT_TRUE(UnexpectedErrors(menu.output).empty()) << menu.output;
-    const std::string panel = "/Canvas/FreeMissions/Missions";
+    const std::string panel = "/Canvas/ModeSelect/FreePanel/MissionsPanel";
     EXPECT_EQ(menu.Text(panel + "/CompletedCount"), "5");
     EXPECT_EQ(menu.Text(panel + "/MaxCount"), "/25");
     EXPECT_TRUE(menu.Shown(panel + "/Status/Card/Description05")) << menu.output;
     EXPECT_TRUE(menu.Shown(panel + "/Status/Card/ActiveStatus")) << menu.output;
     EXPECT_FALSE(menu.Shown(panel + "/Status/Card/AcceptButton"));
-    EXPECT_EQ(menu.Text("/Canvas/FreeMissions/LeaderBoard/Self/Score"), "0 KM");
+    EXPECT_EQ(menu.Text("/Canvas/ModeSelect/FreePanel/LeaderBoard/Self/Score"), "0 KM");
     const auto saved = app_test::StoredRecord(*app_test::ReadStoreFile(store), "GameSettings");
     EXPECT_EQ(saved["gameModeInfos"]["freeModeInfo"]["_missionIndex"], 5);
     EXPECT_EQ(saved["gameModeInfos"]["freeModeInfo"]["_missionStatus"], 1) << "accepted: active";
