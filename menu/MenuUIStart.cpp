@@ -4,6 +4,8 @@
 #include "engine/platform/Random.h"
 #include "foundation/launch/MenuLoadParams.h"
 #include "foundation/settings/MainSettingsManager.h"
+#include "gameplay/camera/CameraShaker.h"
+#include "menu/hangar/CorvessaPanel.h"
 #include "engine/scene/FieldCodec.h"
 
 namespace Menu {
@@ -42,7 +44,11 @@ void MenuUIStart::Initialize() {
     if (backgroundIndex_ == 3 && fromGameScene) {
         if (auto* animator = trainSound.Get()) animator->SetTrigger(TrainMuteTrigger());
     }
-    // Background 0 switches on the camera sway of `shakerVer1` here once the camera shaker exists.
+    if (backgroundIndex_ == 0) {
+        auto* shaker = shakerVer1.Get();
+        if (auto* sway = shaker ? shaker->GetComponent<::Game::Camera::CameraShaker>() : nullptr)
+            sway->set_enabled(true);
+    }
 
     if (auto* blocker = block.Get()) blocker->SetActive(false);
 
@@ -51,7 +57,7 @@ void MenuUIStart::Initialize() {
         if (!target) continue;
         if (auto* animator = target->GetComponent<engine::Animator>()) animator->SetTrigger(PlayTrigger());
     }
-    // The sibling-game panel asks whether to show itself here once it exists.
+    if (auto* panel = UI::Hangar::CorvessaPanel::Instance()) panel->TryShowPanel();
 
     firstRun.SetIsFirstMenuLoad(false);
 }

@@ -4,9 +4,9 @@
 //
 // Bringing it up: its object on; one background on (background 0 on the very first menu entry of a player, else a
 // uniform draw); background 3 entered from a game scene sends "TrainMute" to `trainSound`; `block` off; "Play" to
-// the animator of every object of `aimations`; then the progress record's first-menu-load flag is cleared (which
-// queues a save of the progress record). The camera sway of background 0 and the sibling-game panel's check join
-// the sequence when those components exist (between the background and `block`, and before the flag is cleared).
+// the animator of every object of `aimations`; the sibling-game panel, when there is one, is asked whether to show;
+// then the progress record's first-menu-load flag is cleared (which queues a save of the progress record). The
+// camera sway of background 0 joins the sequence when the camera shaker exists (between the background and `block`).
 // A scene without backgrounds is a scene error: it is logged and the rest of the sequence runs.
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "menu/RegisterComponents.h"
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "foundation/RegisterComponents.h"
 #include "menu/MenuLoader.h"
@@ -14,10 +15,28 @@
 #include "menu/hangar/AirplaneNavigationPanel.h"
 #include "menu/hangar/AirplaneSwitchButton.h"
 #include "menu/hangar/HangarNavigationButton.h"
+#include "menu/hangar/AirplaneInfoButton.h"
+#include "menu/hangar/BonusIcon.h"
+#include "menu/hangar/CorvessaPanel.h"
+#include "menu/hangar/FlightCountUpdater.h"
+#include "menu/hangar/HangarController.h"
+#include "menu/hangar/PlaneSelectionState.h"
+#include "menu/hangar/HangarShopButton.h"
+#include "menu/hangar/ShopAttractionController.h"
 #include "menu/modes/LevelSelectionPanelController.h"
 #include "menu/modes/MapNavigationButton.h"
 #include "menu/modes/MapPanelController.h"
 #include "menu/modes/ModeButtons.h"
+#include "menu/modes/free/DeveloperMissionSelector.h"
+#include "menu/modes/free/DistanceLeaderBoardController.h"
+#include "menu/modes/free/FreePanelController.h"
+#include "menu/modes/free/MissionAwaitController.h"
+#include "menu/modes/free/MissionStatusController.h"
+#include "menu/modes/free/MissionUiController.h"
+#include "menu/modes/AirFightPanelController.h"
+#include "menu/modes/AntiAircraftPanelController.h"
+#include "menu/modes/ModePanelAppearAnimation.h"
+#include "menu/modes/ModeSelectionPanelController.h"
 #include "menu/shop/Shop.h"
 #include "menu/shop/ShopSectionButton.h"
 
@@ -38,10 +57,33 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::UI::Hangar::AirplaneSwitchButton>();
     engine::RegisterComponentTypes<Menu::UI::Hangar::HangarNavigationButton>();
     engine::RegisterComponentTypes<Menu::UI::Hangar::AirplaneNavigationPanel>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::JetFightNavigationPanel>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::AirplaneInfoButton>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::HangarController>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::BonusIcon>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::FlightCountUpdater>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::CorvessaPanel>();
+    engine::RegisterStateBehaviours<Menu::UI::Hangar::PlaneSelectionState>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::HangarShopButton>();
+    engine::RegisterComponentTypes<Menu::UI::Hangar::ShopAttractionController>();
     engine::RegisterComponentTypes<Menu::UI::Modes::ChooseModeButton, Menu::UI::Modes::HardModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::CompanyModeNavigationButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::MapNavigationButton>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::Free::FreePanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::Free::MissionStatusController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::Free::Mission::MissionUiController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::Free::Mission::MissionAwaitController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::Free::DeveloperMissionSelector>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::Free::LeaderBoard::DistanceLeaderBoardController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::ModeSelectionPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::PilotSchoolPanelAppearAnimation>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::FreePanelAppearAnimation>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::ConstructorPanelAppearAnimation>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::AntiAirCraftPanelAppearAnimation>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::AirFightPanelAppearAnimation>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::AirFightPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::AntiAircraftPanelController>();
     engine::RegisterComponentTypes<Menu::UI::Shop>();
     engine::RegisterComponentTypes<Menu::UI::ShopSectionButton>();
 }

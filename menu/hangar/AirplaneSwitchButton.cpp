@@ -8,6 +8,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/ui/Button.h"
 #include "foundation/launch/GameLoadParams.h"
+#include "menu/hangar/AirplaneNavigationPanel.h"
 
 namespace Menu::UI::Hangar {
 namespace {
@@ -87,7 +88,8 @@ void AirplaneSwitchButton::SwitchNew() {
 bool AirplaneSwitchButton::SwitchOnDisable(AirplaneType newAirplane, int incrementValue) {
     if (newAirplane == selectedAirplane) return false;
     CheckIncrement(incrementValue);
-    // The airplane panels' slide (incoming AppearTrigger, outgoing DisappearTrigger) joins here with the panels.
+    AirplaneNavigationPanel::Find(newAirplane).SetActive(true, AppearTrigger(incrementValue));
+    AirplaneNavigationPanel::Find(selectedAirplane).SetActive(false, DisappearTrigger(incrementValue));
     Core::EventManager::RaiseEvent(Core::EventType::HangarAirplaneSwitch, {newAirplane});
     return true;
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/core/EventManager.h"
-#include "tests/menu/modes/ModesFixture.h"
+#include "tests/menu/hangar/HangarFixture.h"
 
 namespace {
 using Menu::UI::Hangar::AirplaneSwitchButton;
@@ -16,7 +16,7 @@ using AirplaneType = Game::Airplane::Params::AirplaneType;
 using Core::EventManager;
 using Core::EventType;
 
-class AirplaneSwitchButtonTest : public menu_testing::ModesFixture {
+class AirplaneSwitchButtonTest : public menu_testing::HangarFixture {
 public:
     struct Arrow {
         AirplaneSwitchButton* arrow;
@@ -34,6 +34,7 @@ public:
                                  Core::EventHandler::Keyed(this, [this](const Core::EventArgs& args) {
                                      switches.push_back(EventManager::Arg<AirplaneType>(args, 0));
                                  }));
+        MakePanels(nullptr);
         left = MakeArrow("Left", -1);
         right = MakeArrow("Right", 1);
     }
@@ -48,7 +49,7 @@ public:
     }
     void TearDown() override {
         EventManager::RemoveHandler(EventType::HangarAirplaneSwitch, Core::EventHandler::Keyed(this, {}));
-        ModesFixture::TearDown();
+        HangarFixture::TearDown();
     }
 
     Arrow left{}, right{};
@@ -106,6 +107,51 @@ TEST_F(AirplaneSwitchButtonTest, TheJetStartsWithBothArrowsHiddenAndTheirClicksD
     left.arrow->SwitchNew();
     right.arrow->SwitchNew();
     EXPECT_TRUE(switches.empty());
+}
+
+TEST_F(AirplaneSwitchButtonTest, ASwitchSlidesTheIncomingPanelInAndTheOutgoingOneOut) {
+    MakeArrows(AirplaneType::BF109);
+    PanelOf(AirplaneType::BF109).panel->SetActive(true);
+    right.arrow->SwitchNew();
+    Step();
+    auto& incoming = PanelOf(AirplaneType::PE2);
+    auto& outgoing = PanelOf(AirplaneType::BF109);
+    EXPECT_TRUE(incoming.panel->gameObject().activeSelf());
+    EXPECT_TRUE(incoming.panel->upgradeAirplaneController.Get()->activeSelf());
+    EXPECT_FLOAT_EQ(incoming.navigation->alpha, 1.0f);
+    EXPECT_EQ(incoming.LastTrigger(), "AppearRight");
+    EXPECT_EQ(outgoing.LastTrigger(), "DisappearLeft");
+    EXPECT_FLOAT_EQ(outgoing.navigation->alpha, 0.0f);
+    // The outgoing store stays usable until its animation has run, and its objects stay on.
+    EXPECT_TRUE(outgoing.upgrade->interactable);
+    Advance(menu_testing::kShownLength);
+    EXPECT_FALSE(outgoing.upgrade->interactable);
+    EXPECT_FLOAT_EQ(outgoing.params->alpha, 0.0f);
+    EXPECT_TRUE(outgoing.panel->gameObject().activeSelf());
+
+    left.arrow->SwitchNew();
+    Step();
+    EXPECT_EQ(outgoing.LastTrigger(), "AppearLeft");
+    EXPECT_EQ(incoming.LastTrigger(), "DisappearRight");
+}
+
+TEST_F(AirplaneSwitchButtonTest, ALateSlideOutStepOfAnOlderSwitchIsDropped) {
+    MakeArrows(AirplaneType::BF109);
+    right.arrow->SwitchNew();  // BF109 slides out
+    Step();
+    auto& panel = *PanelOf(AirplaneType::BF109).panel;
+    panel.SetInteractableUpgradeElements(true, ++panel.syncTick);  // a newer change, as the hangar makes on a switch
+    Advance(menu_testing::kShownLength + 0.1f);
+    EXPECT_TRUE(PanelOf(AirplaneType::BF109).upgrade->interactable);
+}
+
+TEST_F(AirplaneSwitchButtonTest, AnAirplaneWithoutAPanelStopsTheSwitch) {
+    MakeArrows(AirplaneType::BF109);
+    Panel::ClearInstances();
+    Panel::Register(*PanelOf(AirplaneType::BF109).panel);
+    EXPECT_THROW(right.arrow->SwitchNew(), std::out_of_range);
+    EXPECT_TRUE(switches.empty());
+    EXPECT_EQ(AirplaneSwitchButton::SelectedAirplaneType(), AirplaneType::BF109);
 }
 
 TEST(AirplaneSwitchTriggersTest, EachDirectionNamesItsTwoTriggers) {

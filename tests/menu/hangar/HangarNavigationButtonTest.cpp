@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/core/EventManager.h"
 #include "menu/hangar/AirplaneSwitchButton.h"
-#include "tests/menu/modes/ModesFixture.h"
+#include "tests/menu/hangar/HangarFixture.h"
 
 namespace {
 using Game::Params::GameMode;
@@ -18,7 +18,7 @@ using AirplaneType = Game::Airplane::Params::AirplaneType;
 using Core::EventManager;
 using Core::EventType;
 
-class HangarNavigationButtonTest : public menu_testing::ModesFixture {
+class HangarNavigationButtonTest : public menu_testing::HangarFixture {
 public:
     /// A hangar (checkpoint 10: up to PE2 open) with the launch airplane `launchAirplane`, a right arrow, and a
     /// forward and a back button of the company's hangar.
@@ -30,6 +30,7 @@ public:
                                      switches.push_back(EventManager::Arg<AirplaneType>(args, 0));
                                  }));
         hangar = Make("Hangar");
+        MakePanels(hangar);
         auto* arrowObject = Make("Right", hangar);
         arrowObject->AddComponent<engine::Button>();
         right = arrowObject->AddComponent<AirplaneSwitchButton>();
@@ -53,7 +54,7 @@ public:
     }
     void TearDown() override {
         EventManager::RemoveHandler(EventType::HangarAirplaneSwitch, Core::EventHandler::Keyed(this, {}));
-        ModesFixture::TearDown();
+        HangarFixture::TearDown();
     }
 
     engine::GameObject* hangar = nullptr;
