@@ -11,9 +11,12 @@
 #include "menu/shell/NeedMoneyPanelController.h"
 #include "menu/shell/ObjectAppearAnimation.h"
 #include "menu/shell/StatisticsPanel.h"
+#include "menu/developer/CheatPanelController.h"
+#include "menu/developer/DeveloperPanelController.h"
 #include "menu/hangar/AirplaneNavigationPanel.h"
 #include "menu/hangar/AirplaneSwitchButton.h"
 #include "menu/hangar/HangarNavigationButton.h"
+#include "menu/modes/ConstructorPanelController.h"
 #include "menu/modes/LevelSelectionPanelController.h"
 #include "menu/modes/MapNavigationButton.h"
 #include "menu/modes/MapPanelController.h"
@@ -40,6 +43,9 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::CompanyModeNavigationButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::MapNavigationButton>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::ConstructorPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Panels::Developer::CheatPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Panels::Developer::DeveloperPanelController>();
 }
 
 }  // namespace menu
