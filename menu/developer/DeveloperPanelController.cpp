@@ -75,7 +75,7 @@ bool ShowOption(const engine::Ref<engine::Dropdown>& dropDown, const std::string
 }  // namespace
 
 std::vector<std::string> DeveloperPanelController::GameModeOptions() {
-    auto names = Extensions::MemberNames<GameMode>();
+    auto names = GenerateOptions<GameMode>();
     std::erase(names, NameOf(GameMode::Save));
     return names;
 }
@@ -121,14 +121,14 @@ void DeveloperPanelController::Build() {
     _isInitialized = true;
     if (auto* dd = ddGameMode.Get()) FillDropDown(*dd, GameModeOptions());
     if (auto* dd = ddComponeyMode.Get()) {
-        FillDropDown(*dd, Extensions::MemberNames<CompanyMode>());
+        FillDropDown<CompanyMode>(*dd);
         const engine::Ref<DeveloperPanelController> self(this);
         dd->onValueChanged.AddListener([self](int) {
             if (auto* panel = self.Get()) panel->OnCompanyModeDropDownValueChange();
         });
     }
     if (auto* dd = ddComponeyPoint.Get()) FillDropDown(*dd, Numbers(1, kLastPoint));
-    if (auto* dd = ddAirplanes.Get()) FillDropDown(*dd, Extensions::MemberNames<AirplaneType>());
+    if (auto* dd = ddAirplanes.Get()) FillDropDown<AirplaneType>(*dd);
     _tgModifiers = Extensions::GenerateToggles<GameModifierTypes>(svcModifiers);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/launch/GameLoadParams.h"
 #include "foundation/launch/GameParams.h"
+#include "menu/developer/Extensions.h"
 #include "menu/developer/ScrollViewControl.h"
 
 namespace Menu::UI::Panels::Developer {
@@ -63,6 +64,15 @@ public:
 
     /// Replaces the options and refreshes the shown value.
     static void FillDropDown(engine::Dropdown& dropDown, const std::vector<std::string>& options);
+    /// The options: the enumeration's member names in declaration order.
+    template <typename Enum>
+    static void FillDropDown(engine::Dropdown& dropDown) {
+        FillDropDown(dropDown, GenerateOptions<Enum>());
+    }
+    template <typename Enum>
+    static std::vector<std::string> GenerateOptions() {
+        return Extensions::MemberNames<Enum>();
+    }
 
     /// In `GameModifierTypes` order.
     const std::vector<engine::Ref<engine::Toggle>>& Modifiers() const { return _tgModifiers; }

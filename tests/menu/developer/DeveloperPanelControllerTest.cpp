@@ -225,3 +225,23 @@ TEST_F(DeveloperPanelControllerTest, AddMoneyButtonsAddTheirAmount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeveloperPanelControllerTest, ReopeningShowsTheLaunchAgainWithoutBuildingTwice) {
+    Use({.checkpoint = 9});
+    Launch().SetGameMode(GameMode::Company);
+    Open();
+    const auto toggles = panel->Modifiers();
+    panelObject->SetActive(false);
+    Launch().SetGameMode(GameMode::Airfight);
+    panelObject->SetActive(true);
+    Step();
+    EXPECT_EQ(panel->Modifiers(), toggles);
+    EXPECT_EQ(panel->svcModifiers.contentContainer->childCount(), 6u);
+    EXPECT_EQ(Options(*panel->ddGameMode.Get()).size(), 6u);
+    EXPECT_EQ(Shown(panel->ddGameMode), "Airfight");
+    EXPECT_EQ(Shown(panel->ddComponeyMode), "Null");
+}
+
+}  // namespace
