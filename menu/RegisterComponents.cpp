@@ -34,6 +34,9 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::Links>();
     engine::RegisterComponentTypes<Menu::StatisticsPanel>();
     engine::RegisterComponentTypes<Menu::Loading::LoadWindowController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::ConstructorPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Panels::Developer::CheatPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Panels::Developer::DeveloperPanelController>();
     engine::RegisterComponentTypes<Menu::UI::Modes::MapPanelController>();
     engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectionPanelController>();
     engine::RegisterComponentTypes<Menu::UI::Hangar::AirplaneSwitchButton>();
@@ -43,9 +46,6 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectModeButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::CompanyModeNavigationButton>();
     engine::RegisterComponentTypes<Menu::UI::Modes::MapNavigationButton>();
-    engine::RegisterComponentTypes<Menu::UI::Modes::ConstructorPanelController>();
-    engine::RegisterComponentTypes<Menu::UI::Panels::Developer::CheatPanelController>();
-    engine::RegisterComponentTypes<Menu::UI::Panels::Developer::DeveloperPanelController>();
 }
 
 }  // namespace menu
