@@ -6,6 +6,9 @@
 #include "menu/MenuLoader.h"
 #include "menu/MenuUIStart.h"
 #include "menu/loading/LoadWindowController.h"
+#include "menu/developer/CheatPanelController.h"
+#include "menu/developer/DeveloperPanelController.h"
+#include "menu/modes/ConstructorPanelController.h"
 #include "menu/shell/AndroidBackButton.h"
 #include "menu/shell/Links.h"
 #include "menu/shell/NavigationButton.h"
@@ -52,6 +55,9 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::Links>();
     engine::RegisterComponentTypes<Menu::StatisticsPanel>();
     engine::RegisterComponentTypes<Menu::Loading::LoadWindowController>();
+    engine::RegisterComponentTypes<Menu::UI::Modes::ConstructorPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Panels::Developer::CheatPanelController>();
+    engine::RegisterComponentTypes<Menu::UI::Panels::Developer::DeveloperPanelController>();
     engine::RegisterComponentTypes<Menu::UI::Modes::MapPanelController>();
     engine::RegisterComponentTypes<Menu::UI::Modes::LevelSelectionPanelController>();
     engine::RegisterComponentTypes<Menu::UI::Hangar::AirplaneSwitchButton>();
