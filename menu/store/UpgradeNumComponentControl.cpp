@@ -21,7 +21,9 @@ void UpgradeNumComponentControl::Start() {
     if (auto* text = cost.Get()) text->text = std::to_string(GetCost(num)) + "$";
 }
 
-void UpgradeNumComponentControl::OnEnable() {
+void UpgradeNumComponentControl::OnEnable() { Select(); }
+
+void UpgradeNumComponentControl::Select() {
     auto& item = Item();
     item.DrawBtnStatus(num);
     item.SetEnabledItem(num);

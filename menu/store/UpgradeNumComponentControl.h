@@ -20,8 +20,12 @@ public:
 
     /// The nearest store controls among the parents; std::logic_error when there are none.
     ItemControl& Item();
+    /// Draws the status of its level and makes it the viewed one (also each time it is enabled); for the
+    /// button's click.
+    void Select();
 
     WL_FIELDS(UpgradeNumComponentControl)
+    WL_METHODS(UpgradeNumComponentControl, UpgradeAirplaneExtensions, WL_METHOD(UpgradeNumComponentControl, Select))
 
 protected:
     void Start() override;

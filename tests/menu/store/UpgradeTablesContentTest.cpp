@@ -73,7 +73,10 @@ TEST_F(UpgradeTablesContentTest, EveryAirplaneAndSlotHasAPriceAndAChangeForLevel
             info.Component = FromName<::Game::Airplane::Params::AirplaneTagName>(slotName);
         for (int n = 1; n <= 4; ++n) {
             EXPECT_GT(Upgrades::UpgradesCostController::GetCost(info, n), 0) << info.ToString() << " level " << n;
-            EXPECT_NO_THROW(Upgrades::UpgradeSadwController::GetSadw(info, n)) << info.ToString() << " level " << n;
+            // A level the player pays for shows on the bars.
+            Upgrades::Sadw change;
+            EXPECT_NO_THROW(change = Upgrades::UpgradeSadwController::GetSadw(info, n)) << info.ToString() << " " << n;
+            EXPECT_NE(change, Upgrades::Sadw::Empty()) << info.ToString() << " level " << n;
         }
         EXPECT_EQ(Upgrades::UpgradesCostController::GetCost(info, 5), -1) << info.ToString();
         EXPECT_LT(Upgrades::UpgradesCostController::GetCost(info, 1), Upgrades::UpgradesCostController::GetCost(info, 4))
