@@ -239,7 +239,7 @@ TEST_F(TutorialContentTest, TutorialBFlownBehindTheInstructorThroughAllFiveStage
     const auto stagePanel = [&](int stage) {
         return tutorial->stateInfo.at(static_cast<std::size_t>(stage + 4)).tutorialUiPanel.Get();
     };
-    // Opens the stage's panel (it has frozen the airplane) and closes it.
+    // Waits for the stage and its panel, which has frozen the airplane, and closes the panel.
     const auto closeStagePanel = [&](int stage) {
         ASSERT_TRUE(pilot.FlyUntil([&] { pilot.Frame(); }, [&] { return tutor->ActivateStateIndex() == stage; }, 5.0f))
             << "stage " << stage << " never came";
