@@ -35,11 +35,13 @@ struct GameRun {
 /// A fresh data folder and the runs made on it.
 class GameRunner {
 public:
-    /// `wingline --scene Game --airplane BF109 <args> --seed 3 --dump-ui` with the script from tests/app/data/.
-    GameRun Play(const std::string& args, const std::string& script) const {
+    /// `wingline --scene Game --airplane BF109 <args> --seed <seed> --dump-ui` with the script from tests/app/data/.
+    /// The seed also draws a new player's tutorial variant: 3 draws tutorial A.
+    GameRun Play(const std::string& args, const std::string& script, unsigned seed = 3) const {
         const fs::path log = dir / "game.log";
         const std::string command = std::string(WINGLINE_BINARY_DIR) + "/wingline --scene Game --airplane BF109 " +
-                                    args + " --seed 3 --dump-ui --data-dir " + (dir / "data").string() +
+                                    args + " --seed " + std::to_string(seed) + " --dump-ui --data-dir " +
+                                    (dir / "data").string() +
                                     " --input " WINGLINE_SOURCE_DIR "/tests/app/data/" + script + " > " +
                                     log.string() + " 2>&1";
         const int status = std::system(command.c_str());

@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "aircraft/achievements/BaseKillFlatAchievement.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/JsonFile.h"
+#include "engine/scene/AssetFolder.h"
+#include "engine/scene/DataAssets.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "foundation/common/AchievementsData.h"
+#include "services/game_service/GpgsManager.h"
 #include "tests/services/achievements/AchievementsFixture.h"
+#include "tests/services/game_service/ServiceFixture.h"
 
 namespace {
 
@@ -106,6 +115,45 @@ TEST_F(KillAchievementTest, AnAirplaneRunningDownTheShippedCivilianUnlocksSkittl
     body->set_velocity({10.0f, 0.0f});
     Advance(0.5f);
     EXPECT_EQ(gameService->unlocked, (std::vector<std::string>{"skittle"}));
+}
+
+// The shipped tractor, shot to pieces in a run signed in to the local game service: CropperHater reaches the
+// service's stored unlocks under the designer list's key.
+class ShippedTractorTest : public services_test::ServiceFixture {};
+
+TEST_F(ShippedTractorTest, ShootingItToPiecesUnlocksCropperHaterInTheLocalGameService) {
+    auto* settings = MakeLoadedManager();
+    settings->onCloudLoadResponse.Connect([](const Settings::CloudLoadResponseArgs& args) {
+        if (args.Handler) args.Handler();
+    });
+    auto* achievements = Make("AchievementsManager")->AddComponent<AchievementsManager>();
+    achievements->achievementsData = engine::DataAssets::Load<Data::AchievementsData>("AchievementsData");
+    achievements->Initialize();
+    Make("Gpgs")->AddComponent<Services::GameService::GpgsManager>()->Initialize();
+    Step(10);
+    ASSERT_TRUE(Services::GameService::GpgsManager::CloudSavesSynced());
+
+    auto* tractor = engine::Instantiate(engine::Resources::Load("Targets/Tractor"), nullptr);
+    ASSERT_NE(tractor, nullptr);
+    Step(2);
+    auto* armor = tractor->GetComponent<EnemyArmorController>();
+    ASSERT_NE(armor, nullptr);
+    const auto unlocked = [this] {
+        nlohmann::json stored = nlohmann::json::object();
+        std::string text;
+        if (engine::ReadTextFile((folder / "achievements.json").string(), text)) engine::ParseJsonText(text, stored);
+        return stored.value("unlocked", nlohmann::json::array());
+    };
+    ASSERT_EQ(armor->Hp(), 20);
+    armor->DecreaseHp(armor->Hp() - 1);
+    Advance(0.2f);
+    EXPECT_FALSE(armor->IsDestroyed());
+    EXPECT_EQ(unlocked(), nlohmann::json::array()) << "a damaged tractor unlocks nothing";
+
+    armor->DecreaseHp(1);
+    Advance(0.2f);
+    EXPECT_TRUE(armor->IsDestroyed());
+    EXPECT_EQ(unlocked(), nlohmann::json::array({"achievement_cropper_hater"}));
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(TutorAirplaneControllerTest, EachStageSetsItsTrigger) {
 TEST_F(TutorAirplaneControllerTest, TheStagesRunFromForsageToLandingAndTakeOffCompletesTheStudy) {
     auto* tutor = Tutor();
     tutor->Initialize(-4);
-    Advance(20.0f + 20.0f + 30.0f + 1.0f);
+    Advance(28.0f + 20.0f + 30.0f + 1.0f);
     EXPECT_EQ(State(), "Landing");
     Advance(60.0f);
     // Landing finished: the tutorial itself moves on to take-off.
@@ -84,7 +84,7 @@ TEST_F(TutorAirplaneControllerTest, TheStagesRunFromForsageToLandingAndTakeOffCo
         {std::nullopt, -4}, {-4, -3}, {-3, -2}, {-2, -1}};
     EXPECT_EQ(sets, expected);
     tutor->SetAnimationState(TutorAirplaneController::TAKEOFF_STATE_INDEX);
-    Advance(31.0f);
+    Advance(46.0f);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(sets.back(), (std::pair<Stage, Stage>{-1, 0}));
 }
@@ -126,7 +126,7 @@ TEST_F(TutorAirplaneControllerTest, AStageStartingWhileThePlayerIsPausedHoldsThe
     tutor->Initialize(-4);
     Advance(5.0f);
     playerHub->SetIsPaused(true);
-    Advance(16.0f);
+    Advance(24.0f);
     // Forsage ended while paused: the joystick stage started and holds.
     EXPECT_EQ(State(), "Joystick");
     EXPECT_EQ(animator->speed, 0.0f);

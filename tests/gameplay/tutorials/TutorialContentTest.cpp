@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "gameplay/tutorials/TutorialAController.h"
 #include "gameplay/tutorials/TutorialBController.h"
 #include "gameplay/tutorials/TutorPointerController.h"
+#include "tests/gameplay/flight/TestPilot.h"
 #include "tests/gameplay/scenario/ScenarioFixture.h"
 
 namespace {
@@ -215,6 +218,94 @@ TEST_F(TutorialContentTest, EachAirGateOfTutorialBHoldsTheInstructorWhereTheStag
         EXPECT_LT(std::abs(end.x - centre.x), area->size().x / 2.0f) << end.x << " against " << centre.x;
         EXPECT_LT(std::abs(end.y - centre.y), area->size().y / 2.0f) << end.y << " against " << centre.y;
     }
+}
+
+// A new player flies behind the instructor from the runway: each stage's panel closed as it opens, the gates met
+// where the instructor ends its stages, the landing at the repair airdrome behind it and the take-off again, to the
+// tutorial's win panel with the tutorial stored as completed.
+TEST_F(TutorialContentTest, TutorialBFlownBehindTheInstructorThroughAllFiveStagesEndsInTheWinPanel) {
+    LoadTutorial(CompanyTutorialType::TutorialB, -4);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* tutorial = Game::Tutorials::TutorialBController::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    auto* tutor = tutorial->TutorController();
+    ASSERT_NE(tutor, nullptr);
+    flight_test::TestPilot pilot(*runtime);
+    for (int i = 0; i < 10; ++i) pilot.Frame();
+    const float restY = pilot.Position().y, restPitch = pilot.Pitch();
+    auto& company = Menu::Settings::GameSettings::CompanyModeInfo();
+    ASSERT_FALSE(company.IsTutorialCompleted());
+
+    const auto stagePanel = [&](int stage) {
+        return tutorial->stateInfo.at(static_cast<std::size_t>(stage + 4)).tutorialUiPanel.Get();
+    };
+    // Waits for the stage and its panel, which has frozen the airplane, and closes the panel.
+    const auto closeStagePanel = [&](int stage) {
+        ASSERT_TRUE(pilot.FlyUntil([&] { pilot.Frame(); }, [&] { return tutor->ActivateStateIndex() == stage; }, 5.0f))
+            << "stage " << stage << " never came";
+        auto* panel = stagePanel(stage);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->activeInHierarchy());
+        EXPECT_TRUE(Hub().IsPaused());
+        ClickClose(*panel);
+        EXPECT_FALSE(Hub().IsPaused());
+    };
+    // Keeps with the instructor until `done`: its height (never below a safe one), and where the throttle is free
+    // its distance ahead, once a second.
+    glm::vec2 last = tutor->transform().position();
+    const auto follow = [&](bool throttleFree, const std::function<bool()>& done, float seconds) {
+        int frames = 0;
+        return pilot.FlyUntil(
+            [&] {
+                const glm::vec2 at = tutor->transform().position();
+                const glm::vec2 tutorVelocity = (at - last) / flight_test::TestPilot::kStep;
+                last = at;
+                if (throttleFree && ++frames % 50 == 0)
+                    pilot.SetThrottle(std::clamp(0.5f + 0.02f * (at.x - pilot.Position().x) +
+                                                     0.05f * (tutorVelocity.x - pilot.Velocity().x),
+                                                 0.0f, 1.0f));
+                pilot.HoldHeight(std::max(at.y, 15.0f));
+            },
+            done, seconds);
+    };
+    const auto stageEnds = [&](int stage) { return [&, stage] { return tutor->ActivateStateIndex() != stage; }; };
+
+    ASSERT_NO_FATAL_FAILURE(closeStagePanel(-4));
+    ASSERT_TRUE(pilot.TakeOffRun());
+    ASSERT_TRUE(follow(false, stageEnds(-4), 40.0f));
+    for (const int stage : {-3, -2}) {
+        SCOPED_TRACE(stage);
+        ASSERT_NO_FATAL_FAILURE(closeStagePanel(stage));
+        ASSERT_TRUE(follow(true, stageEnds(stage), 60.0f)) << "at " << pilot.Position().x;
+    }
+    ASSERT_NO_FATAL_FAILURE(closeStagePanel(-1));
+    ASSERT_TRUE(follow(true, [&] { return pilot.Position().x > 4900.0f; }, 60.0f)) << "at " << pilot.Position().x;
+    ASSERT_TRUE(pilot.Land(restY, restPitch)) << "at " << pilot.Position().x;
+    ASSERT_NO_FATAL_FAILURE(closeStagePanel(0));
+    ASSERT_TRUE(pilot.TakeOffRun());
+    // The end of the take-off stage freezes the airplane for good: in the last gate, the study is completed.
+    ASSERT_TRUE(follow(true, [] { return Hub().IsPaused(); }, 60.0f));
+    const glm::vec2 end = pilot.Position();
+    const auto gates = runtime->FindObjectsOfType<Game::ControlPoints::TutorialBAirControlPoint>();
+    const auto lastGate = std::find_if(gates.begin(), gates.end(), [](auto* gate) { return gate->PointNum() == 1; });
+    ASSERT_NE(lastGate, gates.end());
+    const auto* area = (*lastGate)->GetComponent<engine::BoxCollider2D>();
+    const glm::vec2 centre = glm::vec2((*lastGate)->transform().position()) + area->offset();
+    EXPECT_LT(std::abs(end.x - centre.x), area->size().x / 2.0f) << end.x;
+    EXPECT_LT(std::abs(end.y - centre.y), area->size().y / 2.0f) << end.y;
+
+    Game::Display::GameEndPanel* win = nullptr;
+    auto* endPanels = engine::GameObject::Find("/Canvas/EndPanels");
+    ASSERT_NE(endPanels, nullptr);
+    for (auto* panel : endPanels->GetComponentsInChildren<Game::Display::GameEndPanel>(true))
+        if (panel->type == Game::Modes::GameEndType::TutorialWin) win = panel;
+    ASSERT_NE(win, nullptr);
+    for (int i = 0; i < 250 && !win->gameObject().activeInHierarchy(); ++i) pilot.Frame();
+    EXPECT_TRUE(win->gameObject().activeInHierarchy());
+    EXPECT_TRUE(company.IsTutorialCompleted());
+    EXPECT_EQ(Statistics().DeathsCount(), 0);
+    EXPECT_EQ(log->Count(engine::LogType::Error), 0u) << testing::PrintToString(log->Texts(engine::LogType::Error));
+    EXPECT_EQ(log->Count(engine::LogType::Exception), 0u);
 }
 
 }  // namespace
