@@ -149,6 +149,19 @@ TEST_F(MenuRoadRunTest, ANewPlayerFliesTheTutorialFromTheMenuToItsEndPanelAndCom
     EXPECT_EQ(Errors(again), "");
     EXPECT_TRUE(again.Shown("/Canvas/Map/ForwardButton")) << again.output;
     EXPECT_FALSE(again.Shown("/Canvas/Map/FirstRunPanel/Label")) << "the first map visit was saved";
+
+    // On through the map and the hangar: the first checkpoint's story begins on its window's first page.
+    const GameRun story = Run("--seed 3 --seconds 2",
+                              Script({kPlay, Click(0.4, "/Canvas/ModeSelect/CompanyPanel/CompanyStart"),
+                                      Click(0.6, "/Canvas/Map/ForwardButton"),
+                                      Click(1.6, "/Canvas/Hangar/Controls/Selection/FlyCompany")}));
+    ASSERT_EQ(story.exitCode, 0) << story.output;
+    EXPECT_EQ(Errors(story), "");
+    EXPECT_TRUE(story.Shown("/Canvas/LoadWindow/StoryWindows/Window1/Page0")) << story.output;
+    EXPECT_FALSE(story.Shown("/Canvas/LoadWindow/TutorialWindow/Page"));
+    const auto read = runner.Progress()["gameModeInfos"]["companyModeInfo"]["loadingWindowInfo"];
+    EXPECT_EQ(read["_shownWindowsCountCollection"][1], 0) << "the page read is saved: " << read.dump();
+    EXPECT_EQ(read["_shownWindowsCountCollection"][0], -1) << read.dump();
 }
 
 TEST_F(MenuRoadRunTest, AirDefenceRunsFromTheModeSelectionToItsEndPanelAndBackToTheModeSelection) {
