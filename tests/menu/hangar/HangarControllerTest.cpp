@@ -15,6 +15,7 @@
 #include "menu/hangar/AirplaneSwitchButton.h"
 #include "menu/hangar/HangarNavigationButton.h"
 #include "menu/shell/NeedMoneyPanelController.h"
+#include "menu/store/IconProgressContainer.h"
 #include "tests/menu/hangar/HangarFixture.h"
 
 namespace {
@@ -262,6 +263,20 @@ TEST_F(HangarControllerTest, ClosingDisposesTheWiringAndReopeningWiresItOnce) {
     hangarObject->SetActive(false);
     forward->Click();
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(HangarControllerTest, ClosingTheHangarClosesTheStoresProgressGroups) {
+    MakeHangar({});
+    auto* store = Make("Store");
+    store->AddComponent<engine::CanvasGroup>()->alpha = 0.0f;
+    auto* groupObject = Make("Group", store);
+    auto* view = Make("View", groupObject);
+    groupObject->AddComponent<Menu::UI::Upgrades::IconProgressContainer>()->container =
+        engine::Ref<engine::GameObject>(view);
+    hangarObject->SetActive(true);  // no frame: the group has no icons to start with
+    hangarObject->SetActive(false);
+    EXPECT_FALSE(view->activeSelf());
+    EXPECT_FLOAT_EQ(store->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
 }
 
 TEST_F(HangarControllerTest, BackAfterBrowsingSlidesToTheLaunchAirplaneThenLeaves) {
