@@ -33,6 +33,18 @@
 #include "menu/modes/ModeSelectionPanelController.h"
 #include "menu/shop/Shop.h"
 #include "menu/shop/ShopSectionButton.h"
+#include "menu/store/ArmorComponentTotalProgress.h"
+#include "menu/store/ArmorItemControl.h"
+#include "menu/store/IconProgress.h"
+#include "menu/store/IconProgressContainer.h"
+#include "menu/store/ItemControl.h"
+#include "menu/store/SadwVisual.h"
+#include "menu/store/UpgradeAirplaneControl.h"
+#include "menu/store/UpgradeComponentControl.h"
+#include "menu/store/UpgradeNumComponentControl.h"
+#include "menu/store/UpgradeUiComponentControl.h"
+#include "menu/store/UpgradeSadwController.h"
+#include "menu/store/UpgradesCostController.h"
 
 namespace menu {
 
@@ -74,6 +86,19 @@ void RegisterComponents() {
     engine::RegisterComponentTypes<Menu::UI::Modes::AntiAircraftPanelController>();
     engine::RegisterComponentTypes<Menu::UI::Shop>();
     engine::RegisterComponentTypes<Menu::UI::ShopSectionButton>();
+    engine::RegisterComponentTypes<Menu::Settings::Upgrades::UpgradesCostController>();
+    engine::RegisterComponentTypes<Menu::Settings::Upgrades::UpgradeSadwController>();
+    engine::RegisterComponentTypes<Menu::UI::Upgrades::SadwVisual, Menu::UI::Upgrades::UpgradeAirplaneVisual>();
+    engine::RegisterComponentTypes<Menu::UI::Upgrades::UpgradeAirplaneControl>();
+    engine::RegisterComponentTypes<Menu::UI::Upgrades::IconProgressContainer>();
+    engine::RegisterComponentTypes<Menu::UI::Upgrades::IconProgress, Menu::UI::Upgrades::ArmorTaggedIconProgress>();
+    engine::RegisterComponentTypes<Menu::UI::Upgrades::UpgradeComponentControl>();
+    engine::RegisterComponentTypes<Menu::UI::Upgrades::UpgradeNumComponentControl>();
+    engine::RegisterComponentTypes<Menu::UI::Upgrades::UpgradeUiComponentControl>();
+    engine::RegisterComponentTypes<Menu::UI::Upgrades::ItemControl, Menu::UI::Upgrades::ArmorItemControl>();
+    engine::RegisterComponentTypes<Menu::UI::Upgrades::ArmorIconTotalProgress>();
+    engine::RegisterComponentTypes<Menu::UI::Upgrades::ArmorTextTotalProgress>();
+    engine::RegisterComponentTypes<Menu::UI::Upgrades::AchievementArmorTotalProgress>();
 }
 
 }  // namespace menu

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/scene/FieldCodec.h"
 #include "foundation/settings/AirplaneInfo.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/RecordHooks.h"
@@ -242,3 +243,5 @@ void Extensions::ThrowNoEntry(const std::string& tagName) {
 }
 
 }  // namespace Settings::Game::Models::Airplane::Components
+
+WL_DEFINE_RECORD(Settings::Game::Models::Airplane::Components::AirplaneComponentInfo, Component, AdditionalComponent)

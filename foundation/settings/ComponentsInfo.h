@@ -189,6 +189,7 @@ struct AirplaneComponentInfo {
     Params::AirplaneTagName Component = Params::AirplaneTagName::Null;
     Params::AdditionalComponents AdditionalComponent = Params::AdditionalComponents::Null;
     friend bool operator==(const AirplaneComponentInfo&, const AirplaneComponentInfo&) = default;
+    WL_FIELDS(AirplaneComponentInfo)
 };
 
 /// The key of one upgrade slot (not stored): a part slot has `Component` set and `AdditionalComponent` `Null`,
