@@ -25,7 +25,8 @@ namespace Menu::UI::Hangar {
 class AirplaneNavigationPanel : public engine::Behaviour {
 public:
     ::Game::Airplane::Params::AirplaneType type = ::Game::Airplane::Params::AirplaneType::SPAD_S7;
-    /// The airplane's upgrade screen; its object carries the animator of the airplane picture.
+    /// The object of the airplane's upgrade screen (where its store control sits); it carries the animator of the
+    /// airplane picture.
     engine::Ref<engine::GameObject> upgradeAirplaneController;
     Common::CanvasGroupControl navigationPanelCanvasGroupController;
     Common::CanvasGroupControl upgradePanelCanvasGroupController;

@@ -15,6 +15,7 @@
 #include "menu/hangar/CorvessaPanel.h"
 #include "menu/hangar/HangarShopButton.h"
 #include "menu/shell/NeedMoneyPanelController.h"
+#include "menu/store/IconProgressContainer.h"
 
 namespace Menu::UI::Hangar {
 namespace {
@@ -92,7 +93,7 @@ void HangarController::OnDisable() {
         }
     }
     wiredButtons_.clear();
-    // The store's progress groups are closed here once the store exists.
+    Upgrades::IconProgressContainer::SetContainersState(false);
 }
 
 void HangarController::OnDestroy() {

@@ -44,6 +44,10 @@ void WriteChosenMode(GameMode mode) {
     if (mode == GameMode::Company && launch.GetStoryMode().GetCompanyMode() == CompanyMode::Null)
         throw std::logic_error("It's unavailable to play CompanyMode with StoryMode.Null!");
     launch.SetGameMode(mode);
+    // The other modes fly from their start area (-4). The record's setters refuse a number without a company mode,
+    // so without this a launch that still carried a company checkpoint would look for a start point its levels do
+    // not hold and the flight would not start.
+    if (mode != GameMode::Company) launch.storyMode = StoryMode::Empty();
     switch (mode) {
     case GameMode::Company:
         switch (launch.GetStoryMode().GetCompanyMode()) {

@@ -15,7 +15,8 @@ void WriteCompanyEntry(bool firstRunVariant);
 
 /// A mode button: the game mode, then the airplane the mode flies (highest available for the company's tutorial,
 /// base and hard sub-modes, air fight and free flight; `SPAD_S7` for the constructor and the pilot school;
-/// unchanged for level selection and air defence). The company while the launch record carries sub-mode `Null`
+/// unchanged for level selection and air defence). A mode other than the company also gets the empty story mode
+/// (`Null`, -4): those modes start in their start area whatever company checkpoint the record carried. The company while the launch record carries sub-mode `Null`
 /// (no sub-mode chosen) is std::logic_error "It's unavailable to play CompanyMode with StoryMode.Null!", raised
 /// before anything is written.
 void WriteChosenMode(::Game::Params::GameMode mode);

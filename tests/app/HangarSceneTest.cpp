@@ -57,6 +57,15 @@ public:
         return Find("Hangar/Controls/Selection")->GetComponent<engine::Animator>()->currentStateName(0);
     }
 
+    void TearDown() override {
+        for (auto type : {engine::LogType::Error, engine::LogType::Exception})
+            for (const auto& text : log->Texts(type)) {
+                // The cloud start-up logs this one by design while no saved game exists yet.
+                if (text != "Received RemoteSettings-string is null") ADD_FAILURE() << text;
+            }
+        EngineFixture::TearDown();
+    }
+
     app_test::ScratchDir assets;
 };
 

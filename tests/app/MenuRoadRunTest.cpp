@@ -149,6 +149,19 @@ TEST_F(MenuRoadRunTest, ANewPlayerFliesTheTutorialFromTheMenuToItsEndPanelAndCom
     EXPECT_EQ(Errors(again), "");
     EXPECT_TRUE(again.Shown("/Canvas/Map/ForwardButton")) << again.output;
     EXPECT_FALSE(again.Shown("/Canvas/Map/FirstRunPanel/Label")) << "the first map visit was saved";
+
+    // On through the map and the hangar: the first checkpoint's story begins on its window's first page.
+    const GameRun story = Run("--seed 3 --seconds 2",
+                              Script({kPlay, Click(0.4, "/Canvas/ModeSelect/CompanyPanel/CompanyStart"),
+                                      Click(0.6, "/Canvas/Map/ForwardButton"),
+                                      Click(1.6, "/Canvas/Hangar/Controls/Selection/FlyCompany")}));
+    ASSERT_EQ(story.exitCode, 0) << story.output;
+    EXPECT_EQ(Errors(story), "");
+    EXPECT_TRUE(story.Shown("/Canvas/LoadWindow/StoryWindows/Window1/Page0")) << story.output;
+    EXPECT_FALSE(story.Shown("/Canvas/LoadWindow/TutorialWindow/Page"));
+    const auto read = runner.Progress()["gameModeInfos"]["companyModeInfo"]["loadingWindowInfo"];
+    EXPECT_EQ(read["_shownWindowsCountCollection"][1], 0) << "the page read is saved: " << read.dump();
+    EXPECT_EQ(read["_shownWindowsCountCollection"][0], -1) << read.dump();
 }
 
 TEST_F(MenuRoadRunTest, AirDefenceRunsFromTheModeSelectionToItsEndPanelAndBackToTheModeSelection) {
@@ -175,28 +188,66 @@ TEST_F(MenuRoadRunTest, AirDefenceRunsFromTheModeSelectionToItsEndPanelAndBackTo
     EXPECT_TRUE(again.Shown("/Canvas/ModeSelect/CompanyPanel")) << "a new run starts on the company";
 }
 
-TEST_F(MenuRoadRunTest, FreeFlightOpensAtTheCompanysLastCheckpoint) {
-    const auto freeFlight =
-        Script({kPlay, Click(0.4, "/Canvas/ModeSelect/Tabs/FreeTab"), Click(0.6, "/Canvas/ModeSelect/FreePanel/StartButton")});
+/// The log holds `steps` in this order.
+void ExpectInOrder(const GameRun& run, std::initializer_list<std::string> steps) {
+    std::size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = run.output.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << run.output;
+        at = found;
+    }
+}
+
+TEST_F(MenuRoadRunTest, AirFightGoesThroughTheHangarToItsEndPanelAndBackToTheHangar) {
+    const GameRun run = Run("--seed 3 --seconds 73", "MenuRoadAirFight.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Errors(run), "");
+    ExpectInOrder(run, {"UI click: /Canvas/ModeSelect/AirFightPanel/StartButton",
+                        "UI click: /Canvas/Hangar/Controls/Selection/FlyAirFight",
+                        "UI click: /Canvas/LoadWindow/NextButton", "UI click: /Canvas/AirFightTutorial/StartButton",
+                        "End of the flight: AirFight, failure",
+                        "UI click: /Canvas/EndPanels/AirFightPanel/Window/ReturnButton", "in scene Menu"});
+    EXPECT_EQ(run.output.find("no active object"), std::string::npos) << run.output;
+    EXPECT_EQ(run.Text("/Canvas/Hangar/Panels/SPAD_S7/Name"), "SPAD S.VII") << "back in the hangar, on the airplane flown";
+    EXPECT_EQ(runner.Progress()["gameModeInfos"]["airFightModeInfo"]["_isTutorialCompleted"], true);
+}
+
+TEST_F(MenuRoadRunTest, FreeFlightOpensAtTheCompanysLastCheckpointAndFliesFromTheHangar) {
+    const auto freeFlight = Script(
+        {kPlay, Click(0.4, "/Canvas/ModeSelect/Tabs/FreeTab"), Click(0.6, "/Canvas/ModeSelect/FreePanel/StartButton")});
     const GameRun closed = Run("--seed 3 --seconds 1", freeFlight);
     ASSERT_EQ(closed.exitCode, 0) << closed.output;
     EXPECT_TRUE(closed.Shown("/Canvas/ModeSelect/FreePanel/Locker")) << closed.output;
     EXPECT_FALSE(closed.Shown("/Canvas/ModeSelect/FreePanel/StartButton"));
     EXPECT_FALSE(closed.Shown("/Canvas/Hangar/RightArrow"));
 
+    // A player at the company's last checkpoint, with the airplanes up to the Bf 109 the script flies.
     EditProgress([](nlohmann::json& progress) {
         auto& modes = progress["gameModeInfos"];
         modes["companyModeInfo"]["_tutorialCheckpointNumber"] = 1;
         modes["companyModeInfo"]["checkpointNumber"] = 21;
         modes["freeModeInfo"]["isAvailable"] = true;
         modes["constructorModeInfo"]["_isAvailable"] = true;
+        for (auto& airplane : progress["airplaneInfos"])
+            if (airplane["_type"].get<int>() <= 2) airplane["_isAvailable"] = airplane["_isPurchased"] = true;
     });
     const GameRun open = Run("--seed 3 --seconds 1", freeFlight);
     ASSERT_EQ(open.exitCode, 0) << open.output;
     EXPECT_EQ(Errors(open), "");
-    EXPECT_TRUE(open.Logged("UI click: /Canvas/ModeSelect/FreePanel/StartButton")) << open.output;
     EXPECT_TRUE(open.Shown("/Canvas/Hangar/RightArrow")) << "free flight goes on to the airplane choice\n" << open.output;
     EXPECT_FALSE(open.Shown("/Canvas/ModeSelect/FreePanel/StartButton"));
+
+    // The whole flight: its start area, whatever checkpoint the company left in the launch, then a crash.
+    const GameRun run = Run("--seed 3 --seconds 73", "MenuRoadFreeFlight.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Errors(run), "");
+    ExpectInOrder(run, {"UI click: /Canvas/Hangar/Controls/Selection/FlyFree", "UI click: /Canvas/LoadWindow/NextButton",
+                        "End of the flight: Free, failure",
+                        "UI click: /Canvas/EndPanels/FreePanel/Window/ReturnButton", "in scene Menu"});
+    EXPECT_EQ(run.Text("/Canvas/Hangar/Panels/BF109/Name"), "Bf 109");
+    const auto progress = runner.Progress();
+    EXPECT_GT(progress["statistics"]["_totalDistance"].get<double>(), 0.5);
+    EXPECT_EQ(progress["gameModeInfos"]["companyModeInfo"]["checkpointNumber"], 21) << "the company is untouched";
 }
 
 }  // namespace

@@ -14,7 +14,11 @@
 #include "menu/hangar/AirplaneInfoButton.h"
 #include "menu/hangar/AirplaneSwitchButton.h"
 #include "menu/hangar/HangarNavigationButton.h"
+#include "menu/hangar/HangarShopButton.h"
+#include "menu/hangar/ShopAttractionController.h"
+#include "menu/shop/ShopSectionButton.h"
 #include "menu/shell/NeedMoneyPanelController.h"
+#include "menu/store/IconProgressContainer.h"
 #include "tests/menu/hangar/HangarFixture.h"
 
 namespace {
@@ -262,6 +266,70 @@ TEST_F(HangarControllerTest, ClosingDisposesTheWiringAndReopeningWiresItOnce) {
     hangarObject->SetActive(false);
     forward->Click();
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(HangarControllerTest, ClosingTheHangarClosesTheStoresProgressGroups) {
+    MakeHangar({});
+    auto* store = Make("Store");
+    store->AddComponent<engine::CanvasGroup>()->alpha = 0.0f;
+    auto* groupObject = Make("Group", store);
+    auto* view = Make("View", groupObject);
+    groupObject->AddComponent<Menu::UI::Upgrades::IconProgressContainer>()->container =
+        engine::Ref<engine::GameObject>(view);
+    hangarObject->SetActive(true);  // no frame: the group has no icons to start with
+    hangarObject->SetActive(false);
+    EXPECT_FALSE(view->activeSelf());
+    EXPECT_FLOAT_EQ(store->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+}
+
+TEST_F(HangarControllerTest, TheAdvertisedSectionIsWhereTheShopButtonOpensTheShop) {
+    MakeHangar({});
+    auto* advertObject = Make("Advert", hangarObject);
+    auto* advert = advertObject->AddComponent<Menu::UI::Hangar::ShopAttractionController>();
+    auto* advertGroup = advertObject->AddComponent<engine::CanvasGroup>();
+    advert->canvasGroup = advertGroup;
+    advert->attractObjects.push_back({Menu::UI::ShopSection::Fun, engine::Ref<engine::GameObject>(Make("Fun", advertObject))});
+    hangar->attractionController = advert;
+
+    auto* shopObject = Make("Shop");
+    shopObject->SetActive(false);
+    auto* shop = shopObject->AddComponent<Menu::UI::Shop>();
+    std::vector<engine::GameObject*> sectionPanels;
+    for (auto section : {Menu::UI::ShopSection::Best, Menu::UI::ShopSection::Fun}) {
+        auto* tab = Make("Tab", shopObject);
+        tab->AddComponent<engine::Button>();
+        auto* sectionButton = tab->AddComponent<Menu::UI::ShopSectionButton>();
+        sectionButton->section = section;
+        sectionPanels.push_back(Make("Panel", shopObject));
+        sectionButton->panel = engine::Ref<engine::GameObject>(sectionPanels.back());
+        shop->shopSectionButtons.emplace_back(sectionButton);
+    }
+    auto* shopButtonObject = Make("ShopButton", hangarObject);
+    auto* shopButton = shopButtonObject->AddComponent<engine::Button>();
+    auto* hangarShop = shopButtonObject->AddComponent<Menu::UI::Hangar::HangarShopButton>();
+    hangarShop->Type = NavigationType::Back;
+    hangarShop->initializeAtStart = false;
+    hangarShop->shop = shop;
+
+    // The first two openings never advertise: the shop opens at Best.
+    for (int opening = 0; opening < 2; ++opening) {
+        Open();
+        EXPECT_FLOAT_EQ(advertGroup->alpha, 0.0f);
+        shopButton->Click();
+        EXPECT_TRUE(shopObject->activeSelf() && sectionPanels[0]->activeSelf());
+        shopObject->SetActive(false);
+        hangarObject->SetActive(false);
+    }
+    bool advertised = false;
+    for (int opening = 2; opening < 12 && !advertised; ++opening) {
+        Open();
+        advertised = advertGroup->alpha == 1.0f;
+        shopButton->Click();
+        EXPECT_EQ(sectionPanels[1]->activeSelf(), advertised);
+        shopObject->SetActive(false);
+        hangarObject->SetActive(false);
+    }
+    EXPECT_TRUE(advertised) << "an advert is due by the twelfth opening";
 }
 
 TEST_F(HangarControllerTest, BackAfterBrowsingSlidesToTheLaunchAirplaneThenLeaves) {

@@ -102,6 +102,24 @@ TEST_F(ModeLaunchWritesTest, ModeButtonsWriteTheModeThenTheAirplaneOfTheMode) {
     }
 }
 
+// After a company flight the launch record still carries its checkpoint; the other modes start in their start area.
+TEST_F(ModeLaunchWritesTest, AModeOtherThanTheCompanyStartsFromTheStartArea) {
+    for (const GameMode mode : {GameMode::Airfight, GameMode::Free, GameMode::Constructor, GameMode::PilotSchool,
+                                GameMode::AntiAirCraft}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Use({.checkpoint = 13});
+        Launch().gameMode = GameMode::Company;
+        Launch().storyMode = StoryMode(CompanyMode::Base, 13);
+        Modes::WriteChosenMode(mode);
+        EXPECT_EQ(Launch().GetStoryMode().GetCompanyMode(), CompanyMode::Null);
+        EXPECT_EQ(Launch().GetStoryMode().LevelNum(), -4);
+    }
+    // Back to the company, its saved checkpoint returns.
+    Modes::WriteCompanyEntry(false);
+    EXPECT_EQ(Launch().GetStoryMode().GetCompanyMode(), CompanyMode::Base);
+    EXPECT_EQ(Launch().GetStoryMode().LevelNum(), 13);
+}
+
 TEST_F(ModeLaunchWritesTest, SubModeButtonsWriteTheStoryModeBeforeTheGameMode) {
     struct Case {
         const char* name;
