@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/driver/UiDriver.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PreferencesStore.h"
 #include "engine/scene/AssetFolder.h"
@@ -69,6 +70,31 @@ TEST_F(DeveloperPanelSceneTest, TheScenesCodeOpensTheDeveloperPanelAndItSetsUpAL
     EXPECT_EQ(Money::MoneyUpdateSource::CurrentAmount(), 10000);
     EXPECT_TRUE(engine::ClickUiObject("/Canvas/DeveloperPanel/Money0Button"));
     EXPECT_EQ(Money::MoneyUpdateSource::CurrentAmount(), 0);
+    EXPECT_TRUE(app_test::UnexpectedErrors(*log).empty());
+}
+
+// The panels are hidden, so the only way in is the start screen's version label; each panel gives the back key
+// its own way out, so a developer is never stuck in one.
+TEST_F(DeveloperPanelSceneTest, TheVersionLabelOpensTheCodePanelAndTheBackKeyLeavesEachPanel) {
+    auto* cheats = runtime->FindObjectOfType<Menu::UI::Panels::Developer::CheatPanelController>(true);
+    ASSERT_NE(cheats, nullptr);
+    EXPECT_TRUE(engine::ClickUiObject("/Canvas/StartScreen/UiContainer/VersionButton"));
+    Step(2);
+    ASSERT_TRUE(engine::GameObject::Find("/Canvas/CheatPanel"));
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    Step(2);
+    EXPECT_FALSE(engine::GameObject::Find("/Canvas/CheatPanel"));
+
+    EXPECT_TRUE(engine::ClickUiObject("/Canvas/StartScreen/UiContainer/VersionButton"));
+    Step(2);
+    EXPECT_TRUE(engine::SetUiValue("/Canvas/CheatPanel/CodeInput", cheats->cheatSettingsPanels[0].codeValue));
+    EXPECT_TRUE(engine::ClickUiObject("/Canvas/CheatPanel/CheckButton"));
+    Step(2);
+    ASSERT_TRUE(engine::GameObject::Find("/Canvas/DeveloperPanel"));
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    Step(2);
+    EXPECT_FALSE(engine::GameObject::Find("/Canvas/DeveloperPanel"));
+    EXPECT_TRUE(engine::GameObject::Find("/Canvas/StartScreen/UiContainer"));
     EXPECT_TRUE(app_test::UnexpectedErrors(*log).empty());
 }
 
