@@ -99,17 +99,18 @@ long ResidentKiB() {
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
-/// One line a long run's growth is read from: "wingline: stats at <unscaled s> s: <n> objects, <n> components,
-/// <n> KiB resident".
-void LogStats(const engine::Runtime& runtime) {
+/// One line a long run's growth is read from: "wingline: stats at <unscaled s> s in <scene>: <n> objects,
+/// <n> components, <n> KiB resident".
+void LogStats(engine::Runtime& runtime) {
     long objects = 0, components = 0;
     runtime.ForEachObject([&](engine::GameObject& object) {
         ++objects;
         components += static_cast<long>(object.componentCount());
     });
-    char line[160];
-    std::snprintf(line, sizeof line, "wingline: stats at %.2f s: %ld objects, %ld components, %ld KiB resident",
-                  static_cast<double>(runtime.UnscaledTimeMicros()) * 1e-6, objects, components, ResidentKiB());
+    char line[200];
+    std::snprintf(line, sizeof line, "wingline: stats at %.2f s in %s: %ld objects, %ld components, %ld KiB resident",
+                  static_cast<double>(runtime.UnscaledTimeMicros()) * 1e-6, runtime.ActiveScene().name().c_str(),
+                  objects, components, ResidentKiB());
     engine::Log::Info(line);
 }
 

@@ -44,6 +44,7 @@ std::uint64_t SoakSeed() {
 
 struct Sample {
     double at = 0;
+    std::string scene;
     double objects = 0;
     double components = 0;
     double kib = 0;
@@ -56,11 +57,25 @@ std::vector<Sample> Samples(const std::string& output) {
         const auto at = line.find("wingline: stats at ");
         if (at == std::string::npos) continue;
         Sample s;
-        if (std::sscanf(line.c_str() + at, "wingline: stats at %lf s: %lf objects, %lf components, %lf KiB resident",
-                        &s.at, &s.objects, &s.components, &s.kib) == 4)
+        char scene[128] = {};
+        if (std::sscanf(line.c_str() + at,
+                        "wingline: stats at %lf s in %127[^:]: %lf objects, %lf components, %lf KiB resident", &s.at,
+                        scene, &s.objects, &s.components, &s.kib) == 5) {
+            s.scene = scene;
             samples.push_back(s);
+        }
     }
     return samples;
+}
+
+/// A run's samples cut where the active scene changed: each piece is one scene's stretch.
+std::vector<std::vector<Sample>> SceneStretches(const std::vector<Sample>& samples) {
+    std::vector<std::vector<Sample>> stretches;
+    for (const auto& sample : samples) {
+        if (stretches.empty() || stretches.back().back().scene != sample.scene) stretches.emplace_back();
+        stretches.back().push_back(sample);
+    }
+    return stretches;
 }
 
 /// Least-squares growth of `value` over the samples' time span, and its mean.
@@ -200,29 +215,32 @@ TEST_P(SoakTest, RandomInputRunsCleanlyWithFlatMemoryAndSurvivesKills) {
         SCOPED_TRACE("run " + std::to_string(runs) + " (" + log.string() + ")");
         ++runs;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << output;
-        EXPECT_EQ(SanitizerReports(output), std::vector<std::string>{}) << output;
+        EXPECT_EQ(SanitizerReports(output), std::vector<std::string>{});
         EXPECT_EQ(app_test::UnexpectedErrors(output), std::vector<std::string>{});
         ExpectReadableStore();
 
         const auto samples = Samples(output);
         ASSERT_FALSE(samples.empty()) << output;
         flown += std::max(samples.back().at, 1.0);
-        // A run the input quit early says nothing about growth; the others are judged after their first fifth,
-        // when the scene is loaded and its pools are filled.
-        if (samples.back().at < 40.0) continue;
-        const std::vector<Sample> settled(samples.begin() + static_cast<long>(samples.size() / 5), samples.end());
-        const auto objects = Fit(settled, [](const Sample& s) { return s.objects; });
-        const auto components = Fit(settled, [](const Sample& s) { return s.components; });
-        const auto kib = Fit(settled, [](const Sample& s) { return s.kib; });
-        // A flight's level streams in and its enemies come in waves: a quarter more objects over a run is still a
-        // flight, a leak of a few a second is not.
-        EXPECT_LT(objects.growth, std::max(100.0, 0.25 * objects.mean)) << "objects, mean " << objects.mean << "\n" << output;
-        EXPECT_LT(components.growth, std::max(300.0, 0.25 * components.mean))
-            << "components, mean " << components.mean << "\n" << output;
-        EXPECT_LT(kib.growth, std::max(32.0 * 1024, 0.2 * kib.mean)) << "KiB resident, mean " << kib.mean;
-        ++judged;
+        // A stretch of one scene shorter than 40 s says nothing about growth (a scene change is no growth); the
+        // others are judged after their first fifth, when the scene is loaded and its pools are filled.
+        for (const auto& stretch : SceneStretches(samples)) {
+            if (stretch.back().at - stretch.front().at < 40.0) continue;
+            SCOPED_TRACE("scene " + stretch.front().scene + " from " + std::to_string(stretch.front().at) + " s");
+            const std::vector<Sample> settled(stretch.begin() + static_cast<long>(stretch.size() / 5), stretch.end());
+            const auto objects = Fit(settled, [](const Sample& s) { return s.objects; });
+            const auto components = Fit(settled, [](const Sample& s) { return s.components; });
+            const auto kib = Fit(settled, [](const Sample& s) { return s.kib; });
+            // A flight's level streams in and its enemies come in waves: a quarter more objects over a stretch is
+            // still a flight, a leak of a few a second is not.
+            EXPECT_LT(objects.growth, std::max(100.0, 0.25 * objects.mean)) << "objects, mean " << objects.mean;
+            EXPECT_LT(components.growth, std::max(300.0, 0.25 * components.mean))
+                << "components, mean " << components.mean;
+            EXPECT_LT(kib.growth, std::max(32.0 * 1024, 0.2 * kib.mean)) << "KiB resident, mean " << kib.mean;
+            ++judged;
+        }
     }
-    EXPECT_GT(judged, 0) << "no run lasted long enough to judge its memory";
+    EXPECT_GT(judged, 0) << "no scene stayed long enough to judge its memory";
 
     // The kill series: each kill falls at a random moment after that run loaded its records.
     std::mt19937 random(static_cast<unsigned>(seed));
