@@ -157,6 +157,12 @@ public:
         const pid_t pid = ::fork();
         if (pid != 0) return pid;
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive the test
+        // AddressSanitizer keeps freed memory aside (256 MiB by default) before reusing it; filling that takes a
+        // flight minutes and would read as growth. 16 MiB still catches a use soon after a free. Other builds
+        // ignore the variable.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string options = std::string(asan && *asan ? std::string(asan) + ":" : "") + "quarantine_size_mb=16";
+        ::setenv("ASAN_OPTIONS", options.c_str(), 1);
         const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         ::dup2(fd, STDOUT_FILENO);
         ::dup2(fd, STDERR_FILENO);
@@ -193,6 +199,8 @@ TEST_P(SoakTest, RandomInputRunsCleanlyWithFlatMemoryAndSurvivesKills) {
 
     double flown = 0;
     int judged = 0;
+    // The figures of the stretch, printed at the end: objects and resident memory at their lowest and highest.
+    double minObjects = 1e18, maxObjects = 0, minKib = 1e18, maxKib = 0;
     // Runs of at most a twelfth of the stretch (45 s to 5 min): a run that the input took to another scene starts
     // again in its own, and the game scene flies a different mode each time.
     const double segment = std::clamp(total / 12.0, 45.0, 300.0);
@@ -222,6 +230,10 @@ TEST_P(SoakTest, RandomInputRunsCleanlyWithFlatMemoryAndSurvivesKills) {
         const auto samples = Samples(output);
         ASSERT_FALSE(samples.empty()) << output;
         flown += std::max(samples.back().at, 1.0);
+        for (const auto& sample : samples) {
+            minObjects = std::min(minObjects, sample.objects), maxObjects = std::max(maxObjects, sample.objects);
+            minKib = std::min(minKib, sample.kib), maxKib = std::max(maxKib, sample.kib);
+        }
         // A stretch of one scene shorter than 40 s says nothing about growth (a scene change is no growth); the
         // others are judged after their first fifth, when the scene is loaded and its pools are filled.
         for (const auto& stretch : SceneStretches(samples)) {
@@ -241,6 +253,9 @@ TEST_P(SoakTest, RandomInputRunsCleanlyWithFlatMemoryAndSurvivesKills) {
         }
     }
     EXPECT_GT(judged, 0) << "no scene stayed long enough to judge its memory";
+    std::printf("soak %s: %.0f s of game time in %d runs, %d scene stretches judged, %.0f to %.0f objects, %.0f to "
+                "%.0f MiB resident\n",
+                scene.c_str(), flown, runs, judged, minObjects, maxObjects, minKib / 1024, maxKib / 1024);
 
     // The kill series: each kill falls at a random moment after that run loaded its records.
     std::mt19937 random(static_cast<unsigned>(seed));
