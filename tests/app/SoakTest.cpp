@@ -34,7 +34,8 @@ using app_test::fs::path;
 
 double SoakSeconds() {
     const char* text = std::getenv("WINGLINE_SOAK_SECONDS");
-    return text ? std::max(10.0, std::atof(text)) : 180.0;
+    // Below a minute no scene stays long enough for its memory to be judged.
+    return text ? std::max(60.0, std::atof(text)) : 180.0;
 }
 
 std::uint64_t SoakSeed() {
