@@ -1,11 +1,13 @@
 #include "app/Game.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +89,29 @@ std::optional<bool> StartPointFound() {
     auto* level = Game::Levels::LevelLoadController::Instance();
     if (!level || level->CheckPointNum() == -1) return std::nullopt;
     return level->InitialCheckPoint() != nullptr;
+}
+
+/// Resident memory of this process in KiB (0 where /proc cannot tell).
+long ResidentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+/// One line a long run's growth is read from: "wingline: stats at <unscaled s> s in <scene>: <n> objects,
+/// <n> components, <n> KiB resident".
+void LogStats(engine::Runtime& runtime) {
+    long objects = 0, components = 0;
+    runtime.ForEachObject([&](engine::GameObject& object) {
+        ++objects;
+        components += static_cast<long>(object.componentCount());
+    });
+    char line[200];
+    std::snprintf(line, sizeof line, "wingline: stats at %.2f s in %s: %ld objects, %ld components, %ld KiB resident",
+                  static_cast<double>(runtime.UnscaledTimeMicros()) * 1e-6, runtime.ActiveScene().name().c_str(),
+                  objects, components, ResidentKiB());
+    engine::Log::Info(line);
 }
 
 volatile std::sig_atomic_t quitSignal = 0;
@@ -175,6 +200,9 @@ int RunGame(const Options& options) {
         const std::int64_t frameLimit = options.frames ? *options.frames : -1;
         const double secondsLimit = options.seconds ? *options.seconds : -1.0;
         const bool unbounded = frameLimit < 0 && secondsLimit < 0;
+        const std::int64_t statsMicros = options.statsEvery ? static_cast<std::int64_t>(*options.statsEvery * 1e6) : 0;
+        std::int64_t nextStats = statsMicros;
+        std::int64_t statsLogged = -1;
         while (!engine::Application::IsQuitRequested()) {
             if (const int signal = signals.Received()) {
                 engine::Log::Info(std::string("wingline: ") + ::strsignal(signal) + ", quitting");
@@ -186,6 +214,11 @@ int RunGame(const Options& options) {
             if (unbounded && frames >= 3000) break;  // nothing asks to quit yet: a minute of game frames
             runtime.Frame(options.frameTime);
             ++frames;
+            if (statsMicros > 0 && runtime.UnscaledTimeMicros() >= nextStats) {
+                LogStats(runtime);
+                statsLogged = runtime.UnscaledTimeMicros();
+                while (nextStats <= runtime.UnscaledTimeMicros()) nextStats += statsMicros;
+            }
             if (checkStartPoint) {
                 if (const auto found = StartPointFound()) {
                     if (!*found) {
@@ -198,6 +231,7 @@ int RunGame(const Options& options) {
                 }
             }
         }
+        if (statsMicros > 0 && statsLogged != runtime.UnscaledTimeMicros()) LogStats(runtime);
         if (options.dumpUi) std::fputs(engine::DumpUi().c_str(), stdout);
         engine::Application::Quit();  // quitting listeners save what they own
         runtime.Frame(0.0f);

@@ -77,6 +77,8 @@ const char* Usage() {
            "  --trace FILE        write the player airplane's state at every physics step to FILE (CSV)\n"
            "  --dump-ui           print the visible UI tree at the end\n"
            "  --log-service URL   send errors to a remote error-log service for this run\n"
+           "  --stats-every S     log the live objects, components and resident memory every S seconds (0.02 and\n"
+           "                      above) and at the end\n"
            "  --help              this text\n";
 }
 
@@ -110,6 +112,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (options.traceFile.empty()) throw std::invalid_argument("--trace needs a file name");
         } else if (flag == "--dump-ui") options.dumpUi = true;
         else if (flag == "--log-service") options.logService = value();
+        else if (flag == "--stats-every")
+            options.statsEvery = ParseSeconds(flag, value(), 0.02, kMaxRunSeconds, "seconds, at least 0.02");
         else throw std::invalid_argument("Unknown argument '" + flag + "' (see --help)");
     }
     if (options.frames && *options.frames < 0) throw std::invalid_argument("--frames must not be negative");

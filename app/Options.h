@@ -38,6 +38,9 @@ struct Options {
     /// CSV file of the player airplane's state at every physics step (`--trace`); empty: no trace.
     std::string traceFile;
     std::string logService;
+    /// Every this many seconds of unscaled time, and at the end, the log gets the run's live objects, components and
+    /// resident memory (`--stats-every`), so a long run shows whether it grows.
+    std::optional<double> statsEvery;
     bool help = false;
 };
 

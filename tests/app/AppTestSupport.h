@@ -119,11 +119,26 @@ inline pid_t StartGame(const app::Options& options, const fs::path& logFile) {
 
 /// The errors of a run apart from the two the cloud start-up logs by design when the service folder holds no
 /// saved game yet, or when the menu is left before the service answered.
+inline bool ExpectedError(const std::string& text) {
+    return text == "Received RemoteSettings-string is null" || text == "There is no UI subscriber on LOADED CloudSettings";
+}
+
 inline std::vector<std::string> UnexpectedErrors(const testing_support::LogCapture& log) {
     std::vector<std::string> errors;
     for (const auto& text : log.Texts(engine::LogType::Error))
-        if (text != "Received RemoteSettings-string is null" && text != "There is no UI subscriber on LOADED CloudSettings")
-            errors.push_back(text);
+        if (!ExpectedError(text)) errors.push_back(text);
+    return errors;
+}
+
+/// The same for the output of a `wingline` run: its "[Error] ..." lines, without the prefix, and every
+/// "[Exception] ..." line whole.
+inline std::vector<std::string> UnexpectedErrors(const std::string& output) {
+    std::vector<std::string> errors;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("[Exception]", 0) == 0) errors.push_back(line);
+        if (line.rfind("[Error] ", 0) == 0 && !ExpectedError(line.substr(8))) errors.push_back(line.substr(8));
+    }
     return errors;
 }
 

@@ -22,6 +22,8 @@ TEST(Options, ParsesFlagsAndRejectsBadInput) {
     EXPECT_EQ(game.checkpoint, -4);
     EXPECT_FALSE(app::ParseOptions({"--scene", "Game"}).mode.has_value());
     EXPECT_EQ(app::ParseOptions({"--cloud-dir", "shared"}).cloudDir, "shared");
+    EXPECT_EQ(app::ParseOptions({"--stats-every", "0.02"}).statsEvery, 0.02);
+    EXPECT_FALSE(app::ParseOptions({}).statsEvery.has_value());
 
     const struct { std::vector<std::string> args; const char* message; } bad[] = {
         {{"--frames"}, "Missing value after --frames"},
@@ -45,6 +47,9 @@ TEST(Options, ParsesFlagsAndRejectsBadInput) {
         {{"--scene", "FlightRange", "--mode", "Free"}, "--mode and --checkpoint choose the flight of --scene Game"},
         {{"--checkpoint", "3"}, "--mode and --checkpoint choose the flight of --scene Game"},
         {{"--cloud-dir", ""}, "--cloud-dir needs a folder"},
+        {{"--stats-every", "0"}, "Bad value for --stats-every: '0' (seconds, at least 0.02)"},
+        {{"--stats-every", "nan"}, "Bad value for --stats-every: 'nan'"},
+        {{"--stats-every"}, "Missing value after --stats-every"},
         {{"--seconds", "inf"}, "Bad value for --seconds: 'inf' (a finite number of seconds, at least 0)"},
         {{"--seconds", "nan"}, "Bad value for --seconds: 'nan'"},
         {{"--seconds", "1e300"}, "Bad value for --seconds: '1e300'"},
