@@ -11,7 +11,7 @@
 namespace app {
 
 struct Options {
-    /// Folder of the saved progress (preferences store) and logs.
+    /// Folder of the saved progress (preferences store) and the local services' files (the log goes to stderr).
     std::string dataDir;
     /// Folder of the local game service (saved games, leaderboards); empty: "game-service" inside the data folder.
     /// Two data folders pointed at one such folder play as two devices of one player.
