@@ -2,7 +2,7 @@
 
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "foundation/RegisterComponents.h"
+#include "gameplay/RegisterComponents.h"
 #include "menu/MenuLoader.h"
 #include "menu/MenuUIStart.h"
 #include "menu/loading/LoadWindowController.h"
@@ -58,7 +58,7 @@
 namespace menu {
 
 void RegisterComponents() {
-    foundation::RegisterComponents();
+    gameplay::RegisterComponents();
     engine::RegisterComponentTypes<Menu::MenuLoader, Menu::MenuUIStart>();
     engine::RegisterComponentTypes<Menu::NavigationButton>();
     engine::RegisterComponentTypes<Menu::AndroidBackButton, Menu::AndroidQuitGameButton>();

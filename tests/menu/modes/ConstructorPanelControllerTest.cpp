@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "tests/menu/MenuSceneFixture.h"
 #include "tests/menu/modes/ModesFixture.h"
 
 namespace {
@@ -211,6 +212,18 @@ TEST_F(ConstructorPanelControllerTest, ASavedSetUpThatIsNotANumberShowsTheBaseSe
     EXPECT_FLOAT_EQ(panel->uiWingSettings.sliderX->value(), 0.0f);
     panel->Apply();
     EXPECT_TRUE(std::isfinite(Record().GetWingData(0).DeltaPosition().x));
+}
+
+// Its start button is not the only way out: a player who opened the editor by mistake goes back to the modes.
+using ConstructorInTheMenuTest = menu_testing::MenuSceneFixture;
+
+TEST_F(ConstructorInTheMenuTest, TheBackKeyReturnsToTheModeSelectionWithoutALaunch) {
+    LoadMenu(Menu::Settings::MenuLoadParams::MenuLoadPoint::Constructor);
+    ASSERT_TRUE(Shown("/Canvas/ConstructorRoot/Constructor"));
+    PressBack();
+    EXPECT_FALSE(Shown("/Canvas/ConstructorRoot"));
+    EXPECT_TRUE(Shown("/Canvas/ModeSelect"));
+    EXPECT_FALSE(Shown("/Canvas/LoadWindow"));  // nothing was launched
 }
 
 }  // namespace

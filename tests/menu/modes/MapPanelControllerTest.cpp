@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/menu/MenuSceneFixture.h"
 #include "tests/menu/modes/ModesFixture.h"
 
 namespace {
@@ -113,6 +114,16 @@ TEST_F(MapPanelControllerTest, TheBackButtonLeadsWhereTheLaunchSubModeCameFrom) 
         for (auto* target : targets) target->SetActive(false);
         EXPECT_EQ(button->onClick.GetListenerCount(), 0u);
     }
+}
+
+using MapInTheMenuTest = menu_testing::MenuSceneFixture;
+
+TEST_F(MapInTheMenuTest, TheBackKeyLeavesTheMapForTheModeSelection) {
+    LoadMenu(Menu::Settings::MenuLoadParams::MenuLoadPoint::Map);
+    ASSERT_TRUE(Shown("/Canvas/Map"));
+    PressBack();
+    EXPECT_FALSE(Shown("/Canvas/Map"));
+    EXPECT_TRUE(Shown("/Canvas/ModeSelect"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/menu/MenuSceneFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -35,6 +36,28 @@ TEST_F(NeedMoneyPanelControllerTest, ShowOpensTheLiveControllersPanelOnly) {
     second->FindChild("Panel")->SetActive(false);
     Menu::NeedMoneyPanelController::Show();
     EXPECT_FALSE(second->FindChild("Panel")->activeSelf());
+}
+
+// The hangar's purchase and the upgrade store only call `Show`; without a live controller in the menu scene the
+// player who cannot pay would see nothing at all.
+using NeedMoneyPanelInTheMenuTest = menu_testing::MenuSceneFixture;
+
+TEST_F(NeedMoneyPanelInTheMenuTest, ShowOpensTheScenesPanelAndTheBackKeyClosesIt) {
+    LoadMenu();
+    auto* holder = engine::GameObject::Find("/Canvas/NeedMoneyPanel");
+    ASSERT_NE(holder, nullptr);
+    auto* panel = holder->FindChild("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+
+    Menu::NeedMoneyPanelController::Show();
+    Step();
+    EXPECT_TRUE(panel->activeSelf());
+
+    PressBack();
+    EXPECT_FALSE(panel->activeSelf());
+    // The key went to the panel only: the start screen behind it is still up.
+    EXPECT_TRUE(Shown("/Canvas/StartScreen/UiContainer"));
 }
 
 }  // namespace

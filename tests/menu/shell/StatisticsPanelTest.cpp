@@ -5,7 +5,9 @@
 #include "engine/ui/Text.h"
 #include "foundation/common/NumberFormat.h"
 #include "foundation/settings/MainSettingsManager.h"
+#include "engine/ui/Button.h"
 #include "tests/foundation/FoundationFixture.h"
+#include "tests/menu/MenuSceneFixture.h"
 
 namespace {
 
@@ -45,6 +47,28 @@ TEST_F(StatisticsPanelTest, EachEnableFillsTheTextsFromTheProgressRecord) {
     object->SetActive(false);
     object->SetActive(true);
     EXPECT_EQ(panel->flightsCountText.Get()->text, "13");
+}
+
+using StatisticsPanelInTheMenuTest = menu_testing::MenuSceneFixture;
+
+TEST_F(StatisticsPanelInTheMenuTest, TheStartScreenOpensItFilledAndTheBackKeyClosesIt) {
+    LoadMenu();
+    auto& statistics = Settings::MainSettingsManager::GameSettings().statistics;
+    statistics.SetFlightsCount(17);
+    statistics.UpdateKillStats(::Game::Params::EnemyTags::Soldier, 4, false);
+
+    auto* open = engine::GameObject::Find("/Canvas/StartScreen/UiContainer/StatisticsButton");
+    ASSERT_NE(open, nullptr);
+    open->GetComponent<engine::Button>()->Click();
+    Step();
+    auto* panel = engine::GameObject::Find("/Canvas/StatisticsPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->FindChild("Flights/Value")->GetComponent<engine::Text>()->text, "17");
+    EXPECT_EQ(panel->FindChild("KillsSoldier/Value")->GetComponent<engine::Text>()->text, "4");
+
+    PressBack();
+    EXPECT_FALSE(Shown("/Canvas/StatisticsPanel"));
+    EXPECT_TRUE(Shown("/Canvas/StartScreen/UiContainer"));
 }
 
 }  // namespace
