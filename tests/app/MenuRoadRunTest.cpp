@@ -164,6 +164,54 @@ TEST_F(MenuRoadRunTest, ANewPlayerFliesTheTutorialFromTheMenuToItsEndPanelAndCom
     EXPECT_EQ(read["_shownWindowsCountCollection"][0], -1) << read.dump();
 }
 
+/// The log holds `steps` in this order.
+void ExpectInOrder(const GameRun& run, std::initializer_list<std::string> steps) {
+    std::size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = run.output.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << run.output;
+        at = found;
+    }
+}
+
+// Seed 3 draws tutorial A for a new player, who flies it in the SPAD S.VII it owns: every panel closed as it stops the
+// flight, the repair landing and the take-off again, the landing at the far airdrome to the win panel, whose return
+// goes to the company map.
+TEST_F(MenuRoadRunTest, ANewPlayerWinsTutorialAInTheSpadFromTheMenuAndComesBackToTheMap) {
+    const GameRun run = Run("--seed 3 --seconds 716", "MenuRoadTutorialAWon.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Errors(run), "");
+    const std::string panels = "UI click: /ScenarioController/TutorialA/TutorialAUi/";
+    ExpectInOrder(run, {"UI click: /Canvas/ModeSelect/CompanyPanel/CompanyStart",
+                        "UI click: /Canvas/LoadWindow/NextButton", panels + "Panel0/Close", panels + "Panel1/Close",
+                        panels + "Panel2/Close", panels + "Panel3/Close", panels + "Panel4/Close",
+                        panels + "RepairPanel/Close", panels + "Panel5/Close", "End of the flight: TutorialWin, success",
+                        "UI click: /Canvas/EndPanels/TutorialWinPanel/Window/ReturnButton", "in scene Menu"});
+    EXPECT_FALSE(run.Logged("End of the flight: TutorialLose")) << run.output;
+    EXPECT_EQ(run.output.find("no active object"), std::string::npos) << "every click found its button\n"
+                                                                          << run.output;
+    EXPECT_EQ(run.Text("/Canvas/Map/Week"), "1");
+    EXPECT_TRUE(run.Shown("/Canvas/Map/FirstRunPanel/Label"));
+    EXPECT_FALSE(run.Shown("/Canvas/StartScreen/UiContainer/PlayButton"));
+
+    const auto progress = runner.Progress();
+    const auto& company = progress["gameModeInfos"]["companyModeInfo"];
+    EXPECT_EQ(company["_tutorialVariantNumber"], 0) << "tutorial A";
+    EXPECT_EQ(company["_tutorialCheckpointNumber"], 1) << "the tutorial is completed";
+    EXPECT_EQ(company["checkpointNumber"], 1);
+    EXPECT_EQ(progress["statistics"]["_successfulBoarding"], 2) << "the repair landing and the last one";
+    EXPECT_EQ(progress["statistics"]["_deathsCount"], 0);
+    const auto& events = progress["firstRunInfo"]["firebaseEventsInfo"]["_completedEventMap"];
+    EXPECT_TRUE(events["complete_tutorial"].get<bool>());
+    EXPECT_FALSE(events["skip_tutorial"].get<bool>()) << "won, not skipped";
+
+    const GameRun again =
+        Run("--seed 3 --seconds 1", Script({kPlay, Click(0.4, "/Canvas/ModeSelect/CompanyPanel/CompanyStart")}));
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(Errors(again), "");
+    EXPECT_TRUE(again.Shown("/Canvas/Map/ForwardButton")) << "the completed tutorial was saved\n" << again.output;
+}
+
 TEST_F(MenuRoadRunTest, AirDefenceRunsFromTheModeSelectionToItsEndPanelAndBackToTheModeSelection) {
     const GameRun run = Run("--seed 2 --seconds 103", "MenuRoadAirDefence.json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -186,16 +234,6 @@ TEST_F(MenuRoadRunTest, AirDefenceRunsFromTheModeSelectionToItsEndPanelAndBackTo
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(again.Text("/Canvas/ModeSelect/Tabs/AntiAircraftTab/Progress"), "01:10") << "the record was saved";
     EXPECT_TRUE(again.Shown("/Canvas/ModeSelect/CompanyPanel")) << "a new run starts on the company";
-}
-
-/// The log holds `steps` in this order.
-void ExpectInOrder(const GameRun& run, std::initializer_list<std::string> steps) {
-    std::size_t at = 0;
-    for (const auto& step : steps) {
-        const auto found = run.output.find(step, at);
-        ASSERT_NE(found, std::string::npos) << step << "\n" << run.output;
-        at = found;
-    }
 }
 
 TEST_F(MenuRoadRunTest, AirFightGoesThroughTheHangarToItsEndPanelAndBackToTheHangar) {
