@@ -35,7 +35,7 @@ AirplaneNavigationPanel& AirplaneNavigationPanel::Find(::Game::Airplane::Params:
 }
 
 void AirplaneNavigationPanel::ActivateObjects(bool value) {
-    if (auto* upgrade = upgradeAirplaneController.Get()) upgrade->SetActive(value);
+    if (auto* upgrade = upgradeAirplaneController.Get()) upgrade->gameObject().SetActive(value);
     gameObject().SetActive(value);
 }
 
@@ -78,7 +78,7 @@ engine::Animator* AirplaneNavigationPanel::AirplaneAnimator() {
     if (auto* found = upgradeAirplaneAnimator_.Get()) return found;
     auto* upgrade = upgradeAirplaneController.Get();
     if (!upgrade) return nullptr;
-    upgradeAirplaneAnimator_ = engine::Ref<engine::Animator>(upgrade->GetComponent<engine::Animator>());
+    upgradeAirplaneAnimator_ = engine::Ref<engine::Animator>(upgrade->gameObject().GetComponent<engine::Animator>());
     return upgradeAirplaneAnimator_.Get();
 }
 

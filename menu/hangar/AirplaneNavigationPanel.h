@@ -19,15 +19,15 @@
 #include "engine/scene/Reflection.h"
 #include "foundation/common/CanvasGroupControl.h"
 #include "foundation/settings/GameEnums.h"
+#include "menu/store/UpgradeAirplaneControl.h"
 
 namespace Menu::UI::Hangar {
 
 class AirplaneNavigationPanel : public engine::Behaviour {
 public:
     ::Game::Airplane::Params::AirplaneType type = ::Game::Airplane::Params::AirplaneType::SPAD_S7;
-    /// The object of the airplane's upgrade screen (where its store control sits); it carries the animator of the
-    /// airplane picture.
-    engine::Ref<engine::GameObject> upgradeAirplaneController;
+    /// The airplane's upgrade screen; its object carries the animator of the airplane picture.
+    engine::Ref<::Menu::UI::Upgrades::UpgradeAirplaneControl> upgradeAirplaneController;
     Common::CanvasGroupControl navigationPanelCanvasGroupController;
     Common::CanvasGroupControl upgradePanelCanvasGroupController;
     Common::CanvasGroupControl upgradeUiParamsCanvasGroupController;

@@ -7,7 +7,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "foundation/core/EventManager.h"
+#include "menu/store/UpgradeSadwController.h"
 #include "tests/menu/hangar/HangarFixture.h"
 
 namespace {
@@ -117,7 +119,7 @@ TEST_F(AirplaneSwitchButtonTest, ASwitchSlidesTheIncomingPanelInAndTheOutgoingOn
     auto& incoming = PanelOf(AirplaneType::PE2);
     auto& outgoing = PanelOf(AirplaneType::BF109);
     EXPECT_TRUE(incoming.panel->gameObject().activeSelf());
-    EXPECT_TRUE(incoming.panel->upgradeAirplaneController.Get()->activeSelf());
+    EXPECT_TRUE(incoming.panel->upgradeAirplaneController.Get()->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(incoming.navigation->alpha, 1.0f);
     EXPECT_EQ(incoming.LastTrigger(), "AppearRight");
     EXPECT_EQ(outgoing.LastTrigger(), "DisappearLeft");
@@ -160,6 +162,49 @@ TEST(AirplaneSwitchTriggersTest, EachDirectionNamesItsTwoTriggers) {
     EXPECT_EQ(AirplaneSwitchButton::AppearTrigger(-1), "AppearLeft");
     EXPECT_EQ(AirplaneSwitchButton::DisappearTrigger(-1), "DisappearRight");
     EXPECT_THROW(AirplaneSwitchButton::AppearTrigger(0), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+/// The fill of the white (front) image of each of the four bars of `screen`.
+std::vector<float> BarFills(const Menu::UI::Upgrades::UpgradeAirplaneControl& screen) {
+    std::vector<float> fills;
+    for (const char* bar : {"Speed", "Armor", "Damage", "Weight"})
+        fills.push_back(screen.gameObject().FindChild(std::string("Bars/") + bar + "/Front")
+                            ->GetComponent<engine::Image>()
+                            ->fillAmount());
+    return fills;
+}
+
+/// The fills the bars of `airplane` must show for its saved levels.
+std::vector<float> ExpectedFills(AirplaneType airplane) {
+    namespace Upgrades = Menu::Settings::Upgrades;
+    Upgrades::Sadw summary;
+    summary.Load(airplane);
+    const auto& max = Upgrades::UpgradeSadwController::Table().maxSadw;
+    std::vector<float> fills;
+    for (int i = 0; i < Upgrades::Sadw::MAX_SIZE_PARAMS; ++i)
+        fills.push_back(static_cast<float>(summary[i]) / static_cast<float>(max[i]));
+    return fills;
+}
+
+TEST_F(AirplaneSwitchButtonTest, ASwitchShowsTheIncomingAirplanesUpgradeScreenWithItsBarsDrawn) {
+    MakeArrows(AirplaneType::BF109);
+    PanelOf(AirplaneType::BF109).panel->SetActive(true);
+    EventManager::RaiseEvent(EventType::HangarAirplaneSwitch, {AirplaneType::BF109});
+    const auto bf109 = BarFills(*PanelOf(AirplaneType::BF109).screen);
+    EXPECT_EQ(bf109, ExpectedFills(AirplaneType::BF109));
+
+    right.arrow->SwitchNew();
+    Step();
+    const auto& pe2 = *PanelOf(AirplaneType::PE2).screen;
+    EXPECT_TRUE(pe2.gameObject().activeInHierarchy());
+    EXPECT_EQ(BarFills(pe2), ExpectedFills(AirplaneType::PE2));
+    EXPECT_NE(BarFills(pe2), bf109) << "the incoming screen must draw its own airplane, not the one it replaced";
+    // The outgoing screen keeps what it drew.
+    EXPECT_EQ(BarFills(*PanelOf(AirplaneType::BF109).screen), bf109);
 }
 
 }  // namespace

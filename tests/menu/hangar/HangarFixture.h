@@ -1,11 +1,15 @@
 #pragma once
 // A hangar's airplane panels (one per airplane type, the jet's with its picture instead of an upgrade screen), each
-// with its canvas groups and an airplane animator whose state names the last trigger it received.
+// with its canvas groups and an airplane animator whose state names the last trigger it received. Each upgrade
+// screen is the shipped one of its airplane, over the shipped upgrade tables.
 #include <array>
 #include <memory>
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/AssetFolder.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menu/hangar/AirplaneNavigationPanel.h"
@@ -43,12 +47,15 @@ public:
         engine::CanvasGroup* upgrade = nullptr;
         engine::CanvasGroup* params = nullptr;
         engine::Animator* animator = nullptr;
+        ::Menu::UI::Upgrades::UpgradeAirplaneControl* screen = nullptr;
         /// The last trigger the airplane animator took ("Shown" before any).
         std::string LastTrigger() const { return animator->currentStateName(0); }
     };
 
     /// Eight inactive panels under `parent`; registered as the menu load's panels when `registerThem`.
     void MakePanels(engine::GameObject* parent, bool registerThem = true) {
+        engine::AssetFolder::SetRoot(WINGLINE_SOURCE_DIR "/assets");
+        if (!tables) tables = engine::Instantiate(engine::Resources::LoadOrThrow("UI/UpgradeTables"));
         for (int i = 0; i < 8; ++i) {
             const auto type = static_cast<AirplaneType>(i);
             auto* object = Make("Panel" + std::to_string(i), parent);
@@ -62,8 +69,11 @@ public:
                 parts.animator = plane->AddComponent<engine::Animator>();
             } else {
                 parts.panel = object->AddComponent<Panel>();
-                auto* upgrade = Make("Upgrade", object);
-                parts.panel->upgradeAirplaneController = engine::Ref<engine::GameObject>(upgrade);
+                auto* upgrade = engine::Instantiate(
+                    engine::Resources::LoadOrThrow("UI/UpgradeScreens/" + ::Settings::EnumName(type)), object);
+                upgrade->set_name("Upgrade");
+                parts.screen = upgrade->GetComponent<::Menu::UI::Upgrades::UpgradeAirplaneControl>();
+                parts.panel->upgradeAirplaneController = engine::Ref<::Menu::UI::Upgrades::UpgradeAirplaneControl>(parts.screen);
                 parts.animator = upgrade->AddComponent<engine::Animator>();
                 parts.upgrade = upgrade->AddComponent<engine::CanvasGroup>();
                 parts.params = Make("Params", upgrade)->AddComponent<engine::CanvasGroup>();
@@ -85,11 +95,13 @@ public:
         holder = nullptr;
         record.reset();
         panels = {};
+        tables = nullptr;
         SetUp();
     }
     PanelParts& PanelOf(AirplaneType type) { return panels[static_cast<std::size_t>(type)]; }
 
     std::array<PanelParts, 8> panels{};
+    engine::GameObject* tables = nullptr;
 };
 
 }  // namespace menu_testing
