@@ -110,8 +110,12 @@ void HangarController::OnDestroy() {
 
 void HangarController::InitializeNavigationButtons(ShopSection section) {
     const auto mode = Launch().GetGameMode();
-    for (auto* button : GetComponentsInChildren<HangarNavigationButton>()) {
-        if (button->gameMode != mode) continue;
+    // Each mode has its own row of fly, back and shop buttons; only the launch mode's row is shown, so the player
+    // never sees a button that nothing wired, and the back key goes to the live back button.
+    for (auto* button : GetComponentsInChildren<HangarNavigationButton>(true)) {
+        const bool launchModes = button->gameMode == mode;
+        button->gameObject().SetActive(launchModes);
+        if (!launchModes) continue;
         if (auto* shopButton = dynamic_cast<HangarShopButton*>(button))
             shopButton->Initialize(section);
         else

@@ -18,6 +18,7 @@
 #include "menu/hangar/BonusIcon.h"
 #include "menu/hangar/HangarController.h"
 #include "menu/hangar/ShopAttractionController.h"
+#include "engine/input/Input.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/EngineFixture.h"
 
@@ -118,6 +119,22 @@ TEST_F(HangarSceneTest, AnAirplaneTheCompanyHasNotOpenedCannotBeFlownAndBackRetu
     EXPECT_TRUE(Get("Map")->activeSelf());
     EXPECT_FALSE(Get("Hangar")->activeSelf());
     EXPECT_EQ(launch.GetAirplane(), AirplaneType::SPAD_S7);
+}
+
+// Each mode has its own row of hangar buttons; the back key must reach the live one of the launch's mode.
+TEST_F(HangarSceneTest, TheBackKeyLeavesTheAirFightHangarByItsOwnBackButton) {
+    auto& launch = Menu::Settings::GameLoadParams::Settings();
+    launch.SetGameMode(Game::Params::GameMode::Airfight);
+    Get("Hangar")->SetActive(true);
+    Step(2);
+    EXPECT_TRUE(Get("Hangar/Controls/BackButtons/BackAirFight")->activeSelf());
+    EXPECT_FALSE(Get("Hangar/Controls/BackButtons/BackCompany")->activeSelf());
+    EXPECT_FALSE(Get("Hangar/Controls/Selection/FlyFree")->activeSelf());
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    Step(2);
+    Advance(1.0f);
+    EXPECT_FALSE(Get("Hangar")->activeSelf());
+    EXPECT_TRUE(Get("ModeSelect")->activeSelf());
 }
 
 TEST_F(HangarSceneTest, TheShopButtonOpensTheShopOverTheHangar) {

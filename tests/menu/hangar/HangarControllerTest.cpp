@@ -161,6 +161,21 @@ TEST_F(HangarControllerTest, OpeningShowsTheLaunchAirplaneAndWiresOnlyTheButtons
     EXPECT_FALSE(flight->activeSelf());
 }
 
+TEST_F(HangarControllerTest, OnlyTheLaunchModesRowOfButtonsIsShownAtEachOpening) {
+    MakeHangar({.mode = GameMode::Airfight, .airplane = AirplaneType::IL_2}, GameMode::Company);
+    Open();
+    EXPECT_FALSE(forward->gameObject().activeSelf());
+    EXPECT_FALSE(back->gameObject().activeSelf());
+
+    hangarObject->SetActive(false);
+    Launch().gameMode = GameMode::Company;  // the company's entry chosen meanwhile
+    Open();
+    ASSERT_TRUE(forward->gameObject().activeSelf());
+    EXPECT_TRUE(back->gameObject().activeSelf());
+    forward->Click();
+    EXPECT_TRUE(flight->activeSelf());
+}
+
 TEST_F(HangarControllerTest, ALaunchAirplaneSlidOutOnAnEarlierVisitIsSeenAtTheNextOpening) {
     MakeHangar({.airplane = AirplaneType::SPAD_S7});
     Open();
