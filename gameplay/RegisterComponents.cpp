@@ -65,6 +65,7 @@
 #include "gameplay/modes/AirFightController.h"
 #include "gameplay/modes/CompanyModeController.h"
 #include "gameplay/modes/EnemyPlaneSpawner.h"
+#include "gameplay/modes/SaveMissionController.h"
 #include "gameplay/modes/GameOverChecker.h"
 #include "gameplay/modes/constructor/ConstructorModeController.h"
 #include "gameplay/modes/free/FreeModeController.h"
@@ -162,6 +163,7 @@ void RegisterComponents() {
                                    Game::Modes::AimPointer, Game::Modes::MoveAimSlow>();
     engine::RegisterComponentTypes<Game::Modes::LevelDuration, Game::Modes::EnemyPlaneSpawner>();
     engine::RegisterComponentTypes<Game::Modes::CompanyModeController>();
+    engine::RegisterComponentTypes<Game::Modes::SaveMissionController>();
     engine::RegisterComponentTypes<Game::Modes::AirFightController, Game::Modes::AirFightAirplaneSpawner>();
     {
         using namespace Game::Effects;
