@@ -20,28 +20,14 @@
 #include "menu/hangar/ShopAttractionController.h"
 #include "engine/input/Input.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/ShippedMenuFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 using AirplaneType = Game::Airplane::Params::AirplaneType;
 
-class HangarSceneTest : public testing_support::EngineFixture {
+class HangarSceneTest : public app_test::ShippedMenuFixture {
 public:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        app_test::CopyGameAssets(assets.path() / "assets");
-        engine::AssetFolder::SetRoot((assets.path() / "assets").string());
-        engine::PlayerPrefs::Use(std::make_shared<engine::PreferencesStore>());
-        std::string error;
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Menu", &error)) << error;
-        Step(1);
-    }
-    engine::GameObject* Find(const std::string& path) const {
-        auto& scene = runtime->ActiveScene();
-        for (std::size_t i = 0; i < scene.rootCount(); ++i)
-            if (scene.root(i)->name() == "Canvas") return scene.root(i)->FindChild(path);
-        return nullptr;
-    }
     engine::GameObject* Get(const std::string& path) const {
         auto* found = Find(path);
         EXPECT_NE(found, nullptr) << path;
@@ -64,10 +50,9 @@ public:
                 // The cloud start-up logs this one by design while no saved game exists yet.
                 if (text != "Received RemoteSettings-string is null") ADD_FAILURE() << text;
             }
-        EngineFixture::TearDown();
+        ShippedMenuFixture::TearDown();
     }
 
-    app_test::ScratchDir assets;
 };
 
 TEST_F(HangarSceneTest, EveryAirplaneHasItsPanelAndEveryExtraItsData) {

@@ -14,29 +14,14 @@
 #include "engine/ui/Button.h"
 #include "menu/loading/LoadWindowController.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/ShippedMenuFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
-class MenuNavigationSceneTest : public testing_support::EngineFixture {
+class MenuNavigationSceneTest : public app_test::ShippedMenuFixture {
 public:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        app_test::CopyGameAssets(assets.path() / "assets");
-        engine::AssetFolder::SetRoot((assets.path() / "assets").string());
-        engine::PlayerPrefs::Use(std::make_shared<engine::PreferencesStore>());
-        std::string error;
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Menu", &error)) << error;
-        Step(1);
-    }
-    engine::GameObject* Find(const std::string& path) const {
-        auto& scene = runtime->ActiveScene();
-        for (std::size_t i = 0; i < scene.rootCount(); ++i)
-            if (scene.root(i)->name() == "Canvas") return scene.root(i)->FindChild(path);
-        return nullptr;
-    }
 
-    app_test::ScratchDir assets;
 };
 
 TEST_F(MenuNavigationSceneTest, PlayOpensTheModeSelectionTheBackKeyReturnsAndThenQuits) {

@@ -20,6 +20,7 @@
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/ShippedMenuFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -87,31 +88,14 @@ TEST_F(ShopRunTest, RewardedOffersPayMoneyAndARocketIntoTheStoreAndReportTheInco
 }
 
 // The shop as the menu scene ships it, in process: the tabs, a switch pair and the back key.
-class ShopSceneTest : public testing_support::EngineFixture {
+class ShopSceneTest : public app_test::ShippedMenuFixture {
 public:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        app_test::CopyGameAssets(assets.path() / "assets");
-        engine::AssetFolder::SetRoot((assets.path() / "assets").string());
-        engine::PlayerPrefs::Use(std::make_shared<engine::PreferencesStore>());
-        std::string error;
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Menu", &error)) << error;
-        Step(1);
-    }
-    engine::GameObject* Find(const std::string& path) const {
-        auto& scene = runtime->ActiveScene();
-        for (std::size_t i = 0; i < scene.rootCount(); ++i)
-            if (scene.root(i)->name() == "Canvas") return scene.root(i)->FindChild(path);
-        return nullptr;
-    }
     void Click(const std::string& path) {
         auto* object = Find(path);
         ASSERT_NE(object, nullptr) << path;
         object->GetComponent<engine::Button>()->Click();
         Step();
     }
-
-    app_test::ScratchDir assets;
 };
 
 TEST_F(ShopSceneTest, TheShopOpensOnItsFirstTabItsSwitchesGoTogetherAndTheBackKeyClosesIt) {
