@@ -14,10 +14,10 @@ using app_test::GameRun;
 class TutorialBRunTest : public app_test::GameRunFixture {};
 
 TEST_F(TutorialBRunTest, TutorialBBehindTheInstructorRunsToItsWinPanel) {
-    // Seed 1 draws tutorial B for the new player.
-    const GameRun run = Play("--mode Company --seconds 186", "GameTutorialBToTheEnd.json", 1);
+    // Seed 1 draws tutorial B for the new player, whose only airplane is the SPAD.
+    const GameRun run = Play("--mode Company --airplane SPAD_S7 --seconds 470", "GameTutorialBToTheEnd.json", 1);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(run.Logged("wingline: flying Company/Tutorial from checkpoint -4 in BF109")) << run.output;
+    EXPECT_TRUE(run.Logged("wingline: flying Company/Tutorial from checkpoint -4 in SPAD_S7")) << run.output;
     std::size_t at = 0;
     for (const std::string panel : {"ForsagePanel", "JoystickPanel", "AttackPanel", "LandingPanel", "TakeOffPanel"}) {
         const std::string click = "UI click: /ScenarioController/TutorialB/TutorialBUi/" + panel + "/Close";

@@ -74,9 +74,9 @@ TEST_F(TutorAirplaneControllerTest, EachStageSetsItsTrigger) {
 TEST_F(TutorAirplaneControllerTest, TheStagesRunFromForsageToLandingAndTakeOffCompletesTheStudy) {
     auto* tutor = Tutor();
     tutor->Initialize(-4);
-    Advance(28.0f + 20.0f + 30.0f + 1.0f);
+    Advance(68.0f + 60.0f + 90.0f + 1.0f);
     EXPECT_EQ(State(), "Landing");
-    Advance(60.0f);
+    Advance(125.0f);
     // Landing finished: the tutorial itself moves on to take-off.
     EXPECT_EQ(State(), "Waiting");
     EXPECT_EQ(completed, 0);
@@ -84,7 +84,7 @@ TEST_F(TutorAirplaneControllerTest, TheStagesRunFromForsageToLandingAndTakeOffCo
         {std::nullopt, -4}, {-4, -3}, {-3, -2}, {-2, -1}};
     EXPECT_EQ(sets, expected);
     tutor->SetAnimationState(TutorAirplaneController::TAKEOFF_STATE_INDEX);
-    Advance(46.0f);
+    Advance(111.0f);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(sets.back(), (std::pair<Stage, Stage>{-1, 0}));
 }
@@ -111,7 +111,7 @@ TEST_F(TutorAirplaneControllerTest, AFailedManualCheckStopsEveryStageFromMovingO
         SCOPED_TRACE(index);
         auto* tutor = Tutor();
         tutor->Initialize(index);
-        Advance(35.0f);
+        Advance(115.0f);
         EXPECT_EQ(completed, 0);
         EXPECT_EQ(tutor->ActivateStateIndex(), index);
         runtime->Destroy(&tutor->gameObject());
@@ -126,7 +126,7 @@ TEST_F(TutorAirplaneControllerTest, AStageStartingWhileThePlayerIsPausedHoldsThe
     tutor->Initialize(-4);
     Advance(5.0f);
     playerHub->SetIsPaused(true);
-    Advance(24.0f);
+    Advance(64.0f);
     // Forsage ended while paused: the joystick stage started and holds.
     EXPECT_EQ(State(), "Joystick");
     EXPECT_EQ(animator->speed, 0.0f);
@@ -139,7 +139,7 @@ TEST_F(TutorAirplaneControllerTest, AStageStartingWhileThePlayerIsPausedHoldsThe
     EXPECT_EQ(animator->speed, 1.0f);
     EXPECT_TRUE(tutor->SavedSpeeds().empty());
     playerHub->SetIsPaused(false);
-    Advance(21.0f);
+    Advance(61.0f);
     EXPECT_EQ(State(), "Attack");
 }
 

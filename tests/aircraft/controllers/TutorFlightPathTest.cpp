@@ -64,7 +64,7 @@ TEST_F(TutorFlightPathTest, TheInstructorFollowsEachStagesPathAndHoldsWhileWaiti
     const glm::vec3 middle = tutor->transform().position();
     EXPECT_GT(middle.x, start.x);
     // Through all four stages to the end of the landing, where it waits for the tutorial.
-    Advance(113.0f);
+    Advance(333.0f);
     EXPECT_EQ(tutor->GetComponent<engine::Animator>()->currentStateName(0), "Waiting");
     const auto& landing = path->paths[3];
     ASSERT_EQ(landing.state, "Landing");

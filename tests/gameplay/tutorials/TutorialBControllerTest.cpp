@@ -106,7 +106,7 @@ TEST_F(TutorialBTest, LeadsThroughAllFiveStagesToTheWin) {
             EXPECT_EQ(tutor->ActivateStateIndex(), -1);
             Game::ControlPoints::ControlPointSources::TutorialRepairPanelActivate();
         }
-        ASSERT_TRUE(FlyUntilStage(stage, 60.0f));
+        ASSERT_TRUE(FlyUntilStage(stage, 130.0f));
         pilot->Frame();
         EXPECT_TRUE(panels[Record(stage)]->activeSelf());
         EXPECT_TRUE(objects[Record(stage)]->activeSelf());
@@ -146,7 +146,7 @@ TEST_F(TutorialBTest, LeadsThroughAllFiveStagesToTheWin) {
         Hub().SetIsPaused(false);
     }
 
-    for (int i = 0; i < 3000 && ends.empty(); ++i) pilot->Frame();
+    for (int i = 0; i < 6000 && ends.empty(); ++i) pilot->Frame();
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(std::any_cast<GameEndType>(ends[0][0]), GameEndType::TutorialWin);
     EXPECT_TRUE(std::any_cast<bool>(ends[0][1]));

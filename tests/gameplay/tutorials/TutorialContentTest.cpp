@@ -50,7 +50,7 @@ public:
         params = holder->AddComponent<Menu::Settings::GameLoadParams>();
         runtime->DontDestroyOnLoad(*holder);
         Launch(GameMode::Company, CompanyMode::Tutorial, checkpoint);
-        Menu::Settings::GameLoadParams::Settings().airplane = ::Game::Airplane::Params::AirplaneType::BF109;
+        Menu::Settings::GameLoadParams::Settings().airplane = ::Game::Airplane::Params::AirplaneType::SPAD_S7;
         std::string error;
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game", &error)) << error;
         for (int i = 0; i < 60 && !MainAirplaneControlHelper::IsLoaded(); ++i) Step();
@@ -272,19 +272,19 @@ TEST_F(TutorialContentTest, TutorialBFlownBehindTheInstructorThroughAllFiveStage
 
     ASSERT_NO_FATAL_FAILURE(closeStagePanel(-4));
     ASSERT_TRUE(pilot.TakeOffRun());
-    ASSERT_TRUE(follow(false, stageEnds(-4), 40.0f));
+    ASSERT_TRUE(follow(false, stageEnds(-4), 80.0f));
     for (const int stage : {-3, -2}) {
         SCOPED_TRACE(stage);
         ASSERT_NO_FATAL_FAILURE(closeStagePanel(stage));
-        ASSERT_TRUE(follow(true, stageEnds(stage), 60.0f)) << "at " << pilot.Position().x;
+        ASSERT_TRUE(follow(true, stageEnds(stage), 100.0f)) << "at " << pilot.Position().x;
     }
     ASSERT_NO_FATAL_FAILURE(closeStagePanel(-1));
-    ASSERT_TRUE(follow(true, [&] { return pilot.Position().x > 4900.0f; }, 60.0f)) << "at " << pilot.Position().x;
+    ASSERT_TRUE(follow(true, [&] { return pilot.Position().x > 5300.0f; }, 100.0f)) << "at " << pilot.Position().x;
     ASSERT_TRUE(pilot.Land(restY, restPitch)) << "at " << pilot.Position().x;
     ASSERT_NO_FATAL_FAILURE(closeStagePanel(0));
     ASSERT_TRUE(pilot.TakeOffRun());
     // The end of the take-off stage freezes the airplane for good: in the last gate, the study is completed.
-    ASSERT_TRUE(follow(true, [] { return Hub().IsPaused(); }, 60.0f));
+    ASSERT_TRUE(follow(true, [] { return Hub().IsPaused(); }, 130.0f));
     const glm::vec2 end = pilot.Position();
     const auto gates = runtime->FindObjectsOfType<Game::ControlPoints::TutorialBAirControlPoint>();
     const auto lastGate = std::find_if(gates.begin(), gates.end(), [](auto* gate) { return gate->PointNum() == 1; });
