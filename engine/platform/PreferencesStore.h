@@ -75,7 +75,7 @@ private:
     std::thread writer_;
 };
 
-/// The game's static access to the current store (as the Parts call it).
+/// The game's static access to the current store, under the name the game code uses for it.
 class PlayerPrefs {
 public:
     static void Use(std::shared_ptr<PreferencesStore> store);
