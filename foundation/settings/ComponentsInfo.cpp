@@ -4,7 +4,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/scene/FieldCodec.h"
 #include "foundation/settings/AirplaneInfo.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/RecordHooks.h"
@@ -243,5 +242,3 @@ void Extensions::ThrowNoEntry(const std::string& tagName) {
 }
 
 }  // namespace Settings::Game::Models::Airplane::Components
-
-WL_DEFINE_RECORD(Settings::Game::Models::Airplane::Components::AirplaneComponentInfo, Component, AdditionalComponent)
