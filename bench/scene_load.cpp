@@ -112,6 +112,7 @@ void InstantiateCached(benchmark::State& state) {
         benchmark::DoNotOptimize(copy);
         state.PauseTiming();
         runtime.DestroyImmediate(copy);
+        runtime.Frame(0.02f);  // as between two of the game's frames: the registry is compacted
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(source->objectCount());

@@ -102,6 +102,7 @@ private:
     bool destroyed_ = false;     // OnDestroy called
     bool pendingStart_ = false;
     bool registered_ = false;
+    std::size_t registryIndex_ = 0;  // its slot in the lifecycle's registry while registered_
     std::int64_t createdFrame_ = 0;
     std::int64_t enabledFrame_ = 0;
     std::vector<std::uint64_t> timers_;

@@ -53,7 +53,15 @@ void Lifecycle::RunPhase(void (Component::*callback)(), const char* what) {
     }
 }
 
-void Lifecycle::Compact() { std::erase(registry_, nullptr); }
+void Lifecycle::Compact() {
+    std::size_t kept = 0;
+    for (Component* c : registry_) {
+        if (!c) continue;
+        c->registryIndex_ = kept;
+        registry_[kept++] = c;
+    }
+    registry_.resize(kept);
+}
 
 // ---------------------------------------------------------------- batches and awakening
 
@@ -98,6 +106,7 @@ void Lifecycle::AwakeComponent(Component& c) {
     c.createdFrame_ = runtime_.FrameCount();
     if (!c.registered_) {
         c.registered_ = true;
+        c.registryIndex_ = registry_.size();
         registry_.push_back(&c);
     }
     runtime_.Guard(&c, "Awake", [&c] { c.Awake(); });
@@ -212,9 +221,10 @@ void Lifecycle::SendDestroyCallbacks(GameObject& object) {
 }
 
 void Lifecycle::Unregister(Component& c) {
+    // By its slot, not a search: tearing down a large tree between two compactions would otherwise cost the
+    // square of the registry's size.
     if (c.registered_) {
-        auto it = std::find(registry_.begin(), registry_.end(), &c);
-        if (it != registry_.end()) *it = nullptr;
+        registry_[c.registryIndex_] = nullptr;
         c.registered_ = false;
     }
     if (c.pendingStart_) {

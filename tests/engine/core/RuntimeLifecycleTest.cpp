@@ -168,6 +168,26 @@ TEST_F(Lifecycle, DestroyImmediateAndSecondDestroy) {
     EXPECT_EQ(events.back(), "B.OnDestroy");
 }
 
+// Components leave the frame's registry by the slot they hold in it; a slot gone stale across a compaction would
+// silence a live component or call a freed one.
+TEST_F(Lifecycle, ComponentsDestroyedAcrossCompactionsLeaveTheOthersUpdating) {
+    std::vector<GameObject*> objects;
+    for (const char* label : {"A", "B", "C", "D", "E"}) Add(objects.emplace_back(Make(label)), label);
+    Step();
+    runtime->DestroyImmediate(objects[1]);
+    Step();
+    runtime->DestroyImmediate(objects[0]);
+    Add(Make("F"), "F");
+    runtime->DestroyImmediate(objects[3]);
+    Step();
+    events.clear();
+    runtime->DestroyImmediate(objects[4]);
+    Step();
+    const std::vector<std::string> expected{"E.OnDisable", "E.OnDestroy", "C.Update", "F.Update", "C.LateUpdate",
+                                            "F.LateUpdate"};
+    EXPECT_EQ(events, expected);
+}
+
 TEST_F(Lifecycle, DelayedDestroyRunsOnGameTimeAlsoWhenInactive) {
     auto* o = Make("Later");
     Add(o, "A");
