@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
-#include "aircraft/controllers/IAirplaneControlHelper.h"
 #include "aircraft/flight/AdvancedWingsController.h"
 #include "aircraft/flight/FlightParams.h"
 #include "aircraft/flight/StatickWingsController.h"
@@ -98,21 +95,12 @@ TEST_F(FlapsTest, OnePressTogglesEveryFixedSurfaceAndConfirmsOnce) {
     EXPECT_EQ(right->WingSpaceType(), SpaceType::Normal);
 }
 
-/// A computer-flown airplane's hub, as its surfaces see it.
-class BotHub : public engine::Behaviour, public Game::Airplane::Controls::Controllers::IAirplaneControlHelper {
-public:
-    bool IsBot() const override { return true; }
-    engine::Rigidbody2D* RigidBody() override { return GetComponent<engine::Rigidbody2D>(); }
-    Game::Airplane::Controls::Controllers::IFxManager* FxManager() override { return nullptr; }
-    void SetReady(std::uint16_t) override {}
-};
-
 TEST_F(FlapsTest, ABotsWingTakesNoStickAndIgnoresThePlayersFlaps) {
     airplane->AddComponent<engine::Rigidbody2D>()->set_bodyType(engine::RigidbodyType2D::Static);
     auto* players = Surface(false, {1, 1, 1})->GetComponent<WingController>();
     auto* bot = Make("Bot");
     bot->AddComponent<engine::Rigidbody2D>()->set_bodyType(engine::RigidbodyType2D::Static);
-    bot->AddComponent<BotHub>();
+    bot->AddComponent<aircraft_test::BotHub>();
     auto* botWing = Make("Wing", bot);
     botWing->AddComponent<WingData>()->spaces.push_back({});
     auto* bots = botWing->AddComponent<WingController>();
