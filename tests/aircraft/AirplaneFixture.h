@@ -1,10 +1,12 @@
 #pragma once
 // Shared set-up of the parts and armor tests: a runtime with a temporary asset folder for templates written by the
-// test, a stand-in player hub (ready counts, an effects manager that records what it is asked to show, the
-// scene's upgrade holders) and sinks for the scene seams (texts, hit spark, kill score).
+// test, a stand-in player hub (ready counts, an effects manager that records what it is asked to show, the scene's
+// upgrade holders), a stand-in bot hub for surfaces of computer-flown airplanes, and sinks for the scene seams
+// (texts, hit spark, kill score).
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -76,6 +78,15 @@ public:
     Game::Airplane::Upgrades::GearUpgrade* GearUpgrade() override {
         return engine::Runtime::Current().FindObjectOfType<Game::Airplane::Upgrades::GearUpgrade>();
     }
+};
+
+/// A computer-flown airplane's hub as its surfaces see it: a bot with a body and nothing to report to.
+class BotHub : public engine::Behaviour, public Controllers::IAirplaneControlHelper {
+public:
+    bool IsBot() const override { return true; }
+    engine::Rigidbody2D* RigidBody() override { return GetComponent<engine::Rigidbody2D>(); }
+    Controllers::IFxManager* FxManager() override { return nullptr; }
+    void SetReady(std::uint16_t) override {}
 };
 
 class AirplaneFixture : public testing_support::EngineFixture {

@@ -95,6 +95,25 @@ TEST_F(FlapsTest, OnePressTogglesEveryFixedSurfaceAndConfirmsOnce) {
     EXPECT_EQ(right->WingSpaceType(), SpaceType::Normal);
 }
 
+TEST_F(FlapsTest, ABotsWingTakesNoStickAndIgnoresThePlayersFlaps) {
+    airplane->AddComponent<engine::Rigidbody2D>()->set_bodyType(engine::RigidbodyType2D::Static);
+    auto* players = Surface(false, {1, 1, 1})->GetComponent<WingController>();
+    auto* bot = Make("Bot");
+    bot->AddComponent<engine::Rigidbody2D>()->set_bodyType(engine::RigidbodyType2D::Static);
+    bot->AddComponent<aircraft_test::BotHub>();
+    auto* botWing = Make("Wing", bot);
+    botWing->AddComponent<WingData>()->spaces.push_back({});
+    auto* bots = botWing->AddComponent<WingController>();
+    Step(2);
+    EXPECT_EQ(botWing->GetComponent<UiWingInput>(), nullptr);
+
+    int confirmed = 0;
+    PartSources::ButtonPressed()("flaps", [&confirmed] { ++confirmed; });
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(players->WingSpaceType(), WingData::Space::SpaceType::Flap);
+    EXPECT_EQ(bots->WingSpaceType(), WingData::Space::SpaceType::Normal);
+}
+
 TEST_F(FlapsTest, AnAirplaneWithoutFixedSurfacesIsNeverConfirmed) {
     airplane->AddComponent<engine::Rigidbody2D>()->set_bodyType(engine::RigidbodyType2D::Static);
     Surface(true, {1, 1, 1});
