@@ -54,7 +54,14 @@ void GunMachineComponent::Awake() {
 }
 
 void GunMachineComponent::RestoreAmmunition() {
-    for (GunMachineComponent* gun : Instances().Items()) {
+    // A gun shot down left `Instances` when its part was switched off; the repair before a refill brings it back,
+    // so the guns of the fire groups are refilled too.
+    std::vector<GunMachineComponent*> guns = Instances().Items();
+    for (const PairGunMachineComponents* group : PairGunMachineComponents::Instances().Items()) {
+        for (GunMachineComponent* gun : group->Components())
+            if (std::find(guns.begin(), guns.end(), gun) == guns.end()) guns.push_back(gun);
+    }
+    for (GunMachineComponent* gun : guns) {
         const Fight::Armor::IArmor* armor = gun->Armor();
         if (armor && armor->Hp() > 0 && gun->ammunition_) gun->ammunition_->Restore();
     }

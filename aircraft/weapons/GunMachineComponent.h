@@ -32,7 +32,8 @@ public:
     /// its first gun's muzzle flash, shot sound and record. Binds the empty-magazine entry of the fire button first
     /// and sets up the display's read-outs last.
     static void CreatePairs();
-    /// Refills the store of every gun whose armor has hit points left (a refill at a control point).
+    /// Refills the store of every gun whose armor has hit points left (a refill at a control point), a gun
+    /// repaired after it was shot down included.
     static void RestoreAmmunition();
     /// Empties `Instances` and the fire groups' list (the end of the game scene).
     static void Clear();

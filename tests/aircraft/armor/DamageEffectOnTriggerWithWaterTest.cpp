@@ -1,9 +1,11 @@
 // The water sensor: one touch of water kills the pilot, locks every engine, unlocks Swimmer and shows the
-// template; it never fires again in that flight, and a repair switches it on without rearming it.
+// template; it never fires again in that flight, and a repair switches it on without rearming it. Every airplane
+// of the assets carries one that the shipped water reaches through the project's layer matrix.
 #include "aircraft/armor/DamageEffectOnTriggerWithWater.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,13 @@
 #include "aircraft/components/PartSources.h"
 #include "aircraft/components/PilotComponent.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DSettings.h"
+#include "engine/scene/AssetFolder.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "foundation/settings/GameEnums.h"
 #include "tests/aircraft/AirplaneFixture.h"
 
 namespace {
@@ -100,6 +108,41 @@ TEST_F(WaterSensor, TouchingWaterOnceEndsTheFlightAndTheContactStaysSpent) {
     Step(3);
     EXPECT_FALSE(sensor->IsDestroyed());
     EXPECT_EQ(unlocked.size(), 1u);
+}
+
+// The shipped airplanes in the shipped water, under the project's layer matrix (water meets only layer 4).
+class ShippedWater : public AirplaneFixture {
+public:
+    void SetUp() override {
+        AirplaneFixture::SetUp();
+        LoadProgress();
+        const std::filesystem::path assets = std::filesystem::path(WINGLINE_SOURCE_DIR) / "assets";
+        engine::AssetFolder::SetRoot(assets.string());
+        engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
+        Game::Airplane::Components::PartSources::SetAchievementUnlock(
+            [this](AchievementTypes type) { unlocked.push_back(type); });
+    }
+    std::vector<AchievementTypes> unlocked;
+};
+
+TEST_F(ShippedWater, EveryAirplaneThatTouchesTheWaterEndsItsFlight) {
+    for (int type = 0; type <= 7; ++type) {
+        const std::string name = Settings::EnumName(static_cast<Game::Airplane::Params::AirplaneType>(type));
+        SCOPED_TRACE(name);
+        unlocked.clear();
+        engine::GameObject* water = engine::Instantiate(engine::Resources::LoadOrThrow("Environment/Water"));
+        water->transform().set_position({0.0f, 0.0f, 0.0f});
+        engine::GameObject* airplane = engine::Instantiate(engine::Resources::LoadOrThrow("Airplanes/" + name));
+        airplane->transform().set_position({0.0f, -1.0f, 0.0f});  // the water's surface is at y 0
+        Step(3);
+        const auto sensors = airplane->GetComponentsInChildren<DamageEffectOnTriggerWithWater>(true);
+        ASSERT_EQ(sensors.size(), 1u);
+        EXPECT_TRUE(sensors[0]->IsDestroyed());
+        EXPECT_EQ(unlocked, std::vector<AchievementTypes>{AchievementTypes::Swimmer});
+        runtime->Destroy(airplane);
+        runtime->Destroy(water);
+        Step();
+    }
 }
 
 }  // namespace

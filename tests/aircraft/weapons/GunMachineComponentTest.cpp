@@ -67,6 +67,22 @@ TEST_F(GunMachine, TheHubsWiringAndRefillReachTheGunsThroughItsHooks) {
     EXPECT_EQ(guns[1]->UpgradeAmmunitionData()->Count(), 1);  // a shot-down gun is not refilled
 }
 
+TEST_F(GunMachine, AGunShotDownAndRepairedGetsItsRoundsBackAtTheRefill) {
+    const auto guns = Wire({AirplaneTagName::GunMachine0});
+    GunMachineComponent* gun = guns[0];
+    ArmorOf(gun)->DecreaseHp(50);
+    Step(5);  // destroyed: its part is switched off
+    ASSERT_FALSE(gun->gameObject().activeSelf());
+    Groups()[0]->SetFireStatus(Status::On);  // a press empties a shot-down gun
+    ASSERT_TRUE(gun->AmmunitionEmpty());
+
+    EXPECT_TRUE(ArmorOf(gun)->ResetState());  // the repair comes before the refill
+    GunGroups::RestoreAmmunition();
+    EXPECT_EQ(gun->UpgradeAmmunitionData()->Count(), 5);
+    Groups()[0]->SetFireStatus(Status::On);
+    EXPECT_EQ(Groups()[0]->FireStatus(), Status::On);
+}
+
 struct UseCase {
     const char* name;
     std::string record;
