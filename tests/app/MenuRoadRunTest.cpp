@@ -55,6 +55,10 @@ public:
         (*entries)["GameSettings"] = progress.dump();
         app_test::WriteText(store, entries->dump());
     }
+    /// What every tutorial's end panel leaves when its return went to the menu: the company map of the first week
+    /// with its first-visit panel, the tutorial stored as completed, and a second start on the same folder whose
+    /// company entry opens the map without that panel.
+    void ExpectBackOnTheCompanyMap(const GameRun& run) const;
 
     app_test::GameRunner runner;
 
@@ -77,6 +81,26 @@ std::string Script(std::initializer_list<std::string> events) {
 
 std::string Click(double time, const std::string& path) {
     return R"({"time": )" + std::to_string(time) + R"(, "type": "click", "path": ")" + path + R"("})";
+}
+
+void MenuRoadRunTest::ExpectBackOnTheCompanyMap(const GameRun& run) const {
+    EXPECT_EQ(run.output.find("no active object"), std::string::npos) << "every click found its button\n"
+                                                                          << run.output;
+    EXPECT_EQ(run.Text("/Canvas/Map/Week"), "1");
+    EXPECT_TRUE(run.Shown("/Canvas/Map/FirstRunPanel/Label"));
+    EXPECT_FALSE(run.Shown("/Canvas/StartScreen/UiContainer/PlayButton"));
+
+    const auto company = runner.Progress()["gameModeInfos"]["companyModeInfo"];
+    EXPECT_EQ(company["_tutorialCheckpointNumber"], 1) << "the tutorial counts as completed";
+    EXPECT_EQ(company["checkpointNumber"], 1);
+
+    // The company entry now writes the company itself and opens the map.
+    const GameRun again =
+        Run("--seed 3 --seconds 1", Script({kPlay, Click(0.4, "/Canvas/ModeSelect/CompanyPanel/CompanyStart")}));
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(Errors(again), "");
+    EXPECT_TRUE(again.Shown("/Canvas/Map/ForwardButton")) << "the completed tutorial was saved\n" << again.output;
+    EXPECT_FALSE(again.Shown("/Canvas/Map/FirstRunPanel/Label")) << "the first map visit was saved";
 }
 
 TEST_F(MenuRoadRunTest, ANewPlayersFirstCompanyEntryShowsTheTutorialPageAndASecondStartOpensTheMap) {
@@ -128,27 +152,11 @@ TEST_F(MenuRoadRunTest, ANewPlayerFliesTheTutorialFromTheMenuToItsEndPanelAndCom
         ASSERT_NE(found, std::string::npos) << step << "\n" << run.output;
         at = found;
     }
-    EXPECT_EQ(run.output.find("no active object"), std::string::npos) << "every click found its button\n"
-                                                                          << run.output;
-    // The win panel chose the map: the company's first week, its first-visit panel, the start screen locked.
-    EXPECT_EQ(run.Text("/Canvas/Map/Week"), "1");
-    EXPECT_TRUE(run.Shown("/Canvas/Map/FirstRunPanel/Label"));
-    EXPECT_FALSE(run.Shown("/Canvas/StartScreen/UiContainer/PlayButton"));
-
     const auto progress = runner.Progress();
-    const auto& company = progress["gameModeInfos"]["companyModeInfo"];
-    EXPECT_EQ(company["_tutorialCheckpointNumber"], 1) << "the skipped tutorial counts as completed";
-    EXPECT_EQ(company["checkpointNumber"], 1);
     EXPECT_EQ(progress["statistics"]["_deathsCount"], 1);
     EXPECT_TRUE(progress["firstRunInfo"]["firebaseEventsInfo"]["_completedEventMap"]["skip_tutorial"].get<bool>());
-
-    // A second start finds it: the company entry now writes the company itself and opens the map.
-    const GameRun again =
-        Run("--seed 3 --seconds 1", Script({kPlay, Click(0.4, "/Canvas/ModeSelect/CompanyPanel/CompanyStart")}));
-    ASSERT_EQ(again.exitCode, 0) << again.output;
-    EXPECT_EQ(Errors(again), "");
-    EXPECT_TRUE(again.Shown("/Canvas/Map/ForwardButton")) << again.output;
-    EXPECT_FALSE(again.Shown("/Canvas/Map/FirstRunPanel/Label")) << "the first map visit was saved";
+    // The skipped tutorial counts as completed: the win panel chose the map.
+    ASSERT_NO_FATAL_FAILURE(ExpectBackOnTheCompanyMap(run));
 
     // On through the map and the hangar: the first checkpoint's story begins on its window's first page.
     const GameRun story = Run("--seed 3 --seconds 2",
@@ -188,28 +196,44 @@ TEST_F(MenuRoadRunTest, ANewPlayerWinsTutorialAInTheSpadFromTheMenuAndComesBackT
                         panels + "RepairPanel/Close", panels + "Panel5/Close", "End of the flight: TutorialWin, success",
                         "UI click: /Canvas/EndPanels/TutorialWinPanel/Window/ReturnButton", "in scene Menu"});
     EXPECT_FALSE(run.Logged("End of the flight: TutorialLose")) << run.output;
-    EXPECT_EQ(run.output.find("no active object"), std::string::npos) << "every click found its button\n"
-                                                                          << run.output;
-    EXPECT_EQ(run.Text("/Canvas/Map/Week"), "1");
-    EXPECT_TRUE(run.Shown("/Canvas/Map/FirstRunPanel/Label"));
-    EXPECT_FALSE(run.Shown("/Canvas/StartScreen/UiContainer/PlayButton"));
 
     const auto progress = runner.Progress();
-    const auto& company = progress["gameModeInfos"]["companyModeInfo"];
-    EXPECT_EQ(company["_tutorialVariantNumber"], 0) << "tutorial A";
-    EXPECT_EQ(company["_tutorialCheckpointNumber"], 1) << "the tutorial is completed";
-    EXPECT_EQ(company["checkpointNumber"], 1);
+    EXPECT_EQ(progress["gameModeInfos"]["companyModeInfo"]["_tutorialVariantNumber"], 0) << "tutorial A";
     EXPECT_EQ(progress["statistics"]["_successfulBoarding"], 2) << "the repair landing and the last one";
     EXPECT_EQ(progress["statistics"]["_deathsCount"], 0);
     const auto& events = progress["firstRunInfo"]["firebaseEventsInfo"]["_completedEventMap"];
     EXPECT_TRUE(events["complete_tutorial"].get<bool>());
     EXPECT_FALSE(events["skip_tutorial"].get<bool>()) << "won, not skipped";
+    ExpectBackOnTheCompanyMap(run);
+}
 
-    const GameRun again =
-        Run("--seed 3 --seconds 1", Script({kPlay, Click(0.4, "/Canvas/ModeSelect/CompanyPanel/CompanyStart")}));
-    ASSERT_EQ(again.exitCode, 0) << again.output;
-    EXPECT_EQ(Errors(again), "");
-    EXPECT_TRUE(again.Shown("/Canvas/Map/ForwardButton")) << "the completed tutorial was saved\n" << again.output;
+// Seed 1 draws tutorial B: the new player follows the instructor in the SPAD through its gates, closes each stage's
+// panel, stops on the repair airdrome and takes off again from there, to the win panel and back to the company map.
+// The flight is the one the game scene's own run of tutorial B flies, started 0.6 s later by the loading screen's
+// Next.
+TEST_F(MenuRoadRunTest, ANewPlayerWinsTutorialBInTheSpadFromTheMenuAndComesBackToTheMap) {
+    const GameRun run = Run("--seed 1 --seconds 470", "MenuRoadTutorialBWon.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Errors(run), "");
+    const std::string panels = "UI click: /ScenarioController/TutorialB/TutorialBUi/";
+    ExpectInOrder(run, {"UI click: /Canvas/ModeSelect/CompanyPanel/CompanyStart",
+                        "UI click: /Canvas/LoadWindow/NextButton", panels + "ForsagePanel/Close",
+                        panels + "JoystickPanel/Close", panels + "AttackPanel/Close", panels + "LandingPanel/Close",
+                        panels + "TakeOffPanel/Close", "End of the flight: TutorialWin, success",
+                        "UI click: /Canvas/EndPanels/TutorialWinPanel/Window/ReturnButton", "in scene Menu"});
+    EXPECT_FALSE(run.Logged("End of the flight: TutorialLose")) << run.output;
+    EXPECT_FALSE(run.Logged("End of the flight: NewTutorialLose")) << run.output;
+
+    const auto progress = runner.Progress();
+    EXPECT_EQ(progress["gameModeInfos"]["companyModeInfo"]["_tutorialVariantNumber"], 1) << "tutorial B";
+    EXPECT_EQ(progress["statistics"]["_successfulBoarding"], 1) << "the repair landing";
+    EXPECT_EQ(progress["statistics"]["_deathsCount"], 0);
+    const auto& events = progress["firstRunInfo"]["firebaseEventsInfo"]["_completedEventMap"];
+    EXPECT_TRUE(events["complete_tutorial"].get<bool>());
+    EXPECT_FALSE(events["skip_tutorial"].get<bool>()) << "won, not skipped";
+    EXPECT_NE(app_test::ReadText(runner.dir / "data" / "analytics.jsonl").find(R"({"event":"complete_tutorial"})"),
+              std::string::npos);
+    ExpectBackOnTheCompanyMap(run);
 }
 
 TEST_F(MenuRoadRunTest, AirDefenceRunsFromTheModeSelectionToItsEndPanelAndBackToTheModeSelection) {
