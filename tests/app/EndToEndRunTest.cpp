@@ -2,7 +2,7 @@
 // level flown from the hangar to the next airdrome and paid, the pilot school, the constructor with a wing moved in
 // the editor, and a second device that finds the first one's progress in the shared cloud folder. Each run plays an
 // input script of tests/app/data/ on a scratch data folder and is judged on its log, the `--dump-ui` tree printed
-// at its end and the saved store. Three of them are golden replays: their trace and final store are kept as digests.
+// at its end and the saved store. Four of them are golden replays: their trace and final store are kept as digests.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -19,7 +19,7 @@ namespace end_to_end_test {
 using app_test::GameRun;
 namespace fs = std::filesystem;
 
-// Golden replays: the SHA-256 of the `--trace` file and of the final preferences.json of three runs. The game keeps
+// Golden replays: the SHA-256 of the `--trace` file and of the final preferences.json of four runs. The game keeps
 // no wall-clock time in the store and the local services keep theirs outside it, so a fixed seed and script fix
 // both files. A change to the level content, the airplanes, the flight model, the menu road or the saved records
 // moves them: when that is the intent, regenerate them (the commit says why) with
@@ -31,6 +31,9 @@ constexpr const char* kMenuCompanyStore = "f93346742acab7edce23c740288cc87e0f11b
 // The company flight from the command line (GameCompanyToTheNextAirdrome.json, `--scene Game --checkpoint 1`).
 constexpr const char* kCompanyFlightTrace = "60db3c24f1f7b712d53142053f112334af51d5d95645059fa57e112c96b02647";
 constexpr const char* kCompanyFlightStore = "0eda3a4b0496d6c8dc166f94bccd71a0978659e08c33245d5e7af7a27c9f18af";
+// The pilot school from the menu on a fresh folder, landed in the SPAD (MenuRoadPilotSchoolLanded.json, seed 3).
+constexpr const char* kPilotSchoolTrace = "95e3e1a9e018cb29f6b0f85e99cdebefcf749afcaa61c163ca7d0eee82347ddf";
+constexpr const char* kPilotSchoolStore = "952cb55532dbfddfb9fbda9239020375bd5a58da1c25a2ee6c86ba7464c32730";
 // The same road with the glide that comes down short of the school's runway (MenuRoadPilotSchool.json, seed 3).
 constexpr const char* kPilotSchoolShortTrace = "72bdbf064ad67d9294202e13238163affb5157e0c74d866fd0aad82e76ad15b8";
 constexpr const char* kPilotSchoolShortStore = "66d259c4ce68443dfd4aa2e41d61e6cf5d477b37257cfdc316c401b598b17ff0";
@@ -214,6 +217,7 @@ TEST_F(EndToEndRunTest, ThePilotSchoolFromTheMenuEndsOnItsPanelAndReturnsToTheMo
     EXPECT_EQ(progress["statistics"]["_deathsCount"], 0);
     EXPECT_EQ(progress["statistics"]["_successfulBoarding"], 0) << "the school's landing is not a company landing";
     EXPECT_EQ(progress["gameModeInfos"]["companyModeInfo"]["checkpointNumber"], 1) << "the company is untouched";
+    ExpectGolden("school.csv", "data", kPilotSchoolTrace, kPilotSchoolStore);
 }
 
 // The Bf 109's glide flown in the SPAD: the throttle cut at x 1,020 brings it down at x 1,192, far short of the
