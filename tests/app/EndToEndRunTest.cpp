@@ -2,7 +2,7 @@
 // level flown from the hangar to the next airdrome and paid, the pilot school, the constructor with a wing moved in
 // the editor, and a second device that finds the first one's progress in the shared cloud folder. Each run plays an
 // input script of tests/app/data/ on a scratch data folder and is judged on its log, the `--dump-ui` tree printed
-// at its end and the saved store. Three of them are golden replays: their trace and final store are kept as digests.
+// at its end and the saved store. Four of them are golden replays: their trace and final store are kept as digests.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -19,7 +19,7 @@ namespace end_to_end_test {
 using app_test::GameRun;
 namespace fs = std::filesystem;
 
-// Golden replays: the SHA-256 of the `--trace` file and of the final preferences.json of three runs. The game keeps
+// Golden replays: the SHA-256 of the `--trace` file and of the final preferences.json of four runs. The game keeps
 // no wall-clock time in the store and the local services keep theirs outside it, so a fixed seed and script fix
 // both files. A change to the level content, the airplanes, the flight model, the menu road or the saved records
 // moves them: when that is the intent, regenerate them (the commit says why) with
@@ -31,9 +31,12 @@ constexpr const char* kMenuCompanyStore = "f93346742acab7edce23c740288cc87e0f11b
 // The company flight from the command line (GameCompanyToTheNextAirdrome.json, `--scene Game --checkpoint 1`).
 constexpr const char* kCompanyFlightTrace = "60db3c24f1f7b712d53142053f112334af51d5d95645059fa57e112c96b02647";
 constexpr const char* kCompanyFlightStore = "0eda3a4b0496d6c8dc166f94bccd71a0978659e08c33245d5e7af7a27c9f18af";
-// The pilot school from the menu on a fresh folder (MenuRoadPilotSchool.json, seed 3).
-constexpr const char* kPilotSchoolTrace = "72bdbf064ad67d9294202e13238163affb5157e0c74d866fd0aad82e76ad15b8";
-constexpr const char* kPilotSchoolStore = "66d259c4ce68443dfd4aa2e41d61e6cf5d477b37257cfdc316c401b598b17ff0";
+// The pilot school from the menu on a fresh folder, landed in the SPAD (MenuRoadPilotSchoolLanded.json, seed 3).
+constexpr const char* kPilotSchoolTrace = "95e3e1a9e018cb29f6b0f85e99cdebefcf749afcaa61c163ca7d0eee82347ddf";
+constexpr const char* kPilotSchoolStore = "952cb55532dbfddfb9fbda9239020375bd5a58da1c25a2ee6c86ba7464c32730";
+// The same road with the glide that comes down short of the school's runway (MenuRoadPilotSchool.json, seed 3).
+constexpr const char* kPilotSchoolShortTrace = "72bdbf064ad67d9294202e13238163affb5157e0c74d866fd0aad82e76ad15b8";
+constexpr const char* kPilotSchoolShortStore = "66d259c4ce68443dfd4aa2e41d61e6cf5d477b37257cfdc316c401b598b17ff0";
 
 /// SHA-256 of a file in hex, by the system's sha256sum.
 std::string Sha256(const fs::path& file) {
@@ -171,9 +174,55 @@ TEST_F(EndToEndRunTest, TheCompanyFlightFromTheCommandLineIsAGoldenReplay) {
     ExpectGolden("flight.csv", "data", kCompanyFlightTrace, kCompanyFlightStore);
 }
 
-// A new player's launch airplane is the SPAD; the script's glide is the Bf 109's, so the touch-down is too hard and
-// the school's failure panel opens.
+constexpr const char* kSchoolWindow = "/Canvas/EndPanels/PilotSchoolPanel/Window/";
+
+// A new player owns only the SPAD, about a third as fast as the Bf 109; its 1,200 of fuel last about 200 s at full
+// throttle, some 270 s when it cruises at 0.7 from 40 s, and the school's target begins 4,000 units from the start.
+// The script climbs at full throttle, cruises at 0.7 near y 60 to 77 (the flak line's burst at x 3,500
+// costs a sixth of the thrust), sets idle at x 3,990, glides at about -12 degrees and flares 5 units above the
+// runway, so the airplane rolls out near x 4,180, inside the school's target (x 3,900 to 4,900).
 TEST_F(EndToEndRunTest, ThePilotSchoolFromTheMenuEndsOnItsPanelAndReturnsToTheModeSelection) {
+    // Stopped on the end panel, before its return.
+    const GameRun panel = Run("panel", "--seed 3 --seconds 290", "MenuRoadPilotSchoolLanded.json");
+    ASSERT_EQ(panel.exitCode, 0) << panel.output;
+    EXPECT_EQ(Joined(app_test::UnexpectedErrors(panel.output)), "");
+    EXPECT_TRUE(panel.Logged("End of the flight: PilotSchool, success")) << panel.output;
+    EXPECT_TRUE(panel.Shown("/Canvas/FlightDisplay/SPAD_S7")) << "the new player's only airplane flew";
+    EXPECT_EQ(panel.Text(std::string(kSchoolWindow) + "Success"), "Landed");
+    EXPECT_FALSE(panel.Shown(std::string(kSchoolWindow) + "Failed"));
+    // The caught touch-down speed: the flare softens the glide's -35 or so to a gentle sink.
+    const std::string shown = panel.Text(std::string(kSchoolWindow) + "LandingSpeed/Value");
+    ASSERT_TRUE(shown.starts_with("- ")) << shown;
+    const double sink = std::stod(shown.substr(2));
+    EXPECT_GT(sink, 0.0) << shown;
+    EXPECT_LT(sink, 20.0) << shown;
+
+    // The whole road: the return goes to the mode selection, on the school's sub-panel with its one landing.
+    const GameRun run = Run("data", "--seed 3 --seconds 294" + Trace("school.csv"), "MenuRoadPilotSchoolLanded.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Joined(app_test::UnexpectedErrors(run.output)), "");
+    ExpectInOrder(run, {"UI click: /Canvas/ModeSelect/Tabs/PilotSchoolTab",
+                        "UI click: /Canvas/ModeSelect/PilotSchoolPanel/StartButton",
+                        "UI click: /Canvas/LoadWindow/NextButton",
+                        "UI click: /ScenarioController/PilotSchool/ModeCanvas/TutorialPanel/Close",
+                        "End of the flight: PilotSchool, success",
+                        "UI click: /Canvas/EndPanels/PilotSchoolPanel/Window/ReturnButton", "in scene Menu"});
+    EXPECT_EQ(run.output.find("no active object"), std::string::npos) << run.output;
+    EXPECT_TRUE(run.Shown("/Canvas/ModeSelect/PilotSchoolPanel/StartButton")) << "back on the school's sub-panel";
+    EXPECT_EQ(run.Text("/Canvas/ModeSelect/Tabs/PilotSchoolTab/Progress"), "1");
+    const auto progress = Progress("data");
+    EXPECT_EQ(progress["gameModeInfos"]["pilotSchoolModeInfo"]["isTutorialCompleted"], true);
+    EXPECT_EQ(progress["gameModeInfos"]["pilotSchoolModeInfo"]["successfulLandings"], 1);
+    EXPECT_EQ(progress["statistics"]["_flightsCount"], 1);
+    EXPECT_EQ(progress["statistics"]["_deathsCount"], 0);
+    EXPECT_EQ(progress["statistics"]["_successfulBoarding"], 0) << "the school's landing is not a company landing";
+    EXPECT_EQ(progress["gameModeInfos"]["companyModeInfo"]["checkpointNumber"], 1) << "the company is untouched";
+    ExpectGolden("school.csv", "data", kPilotSchoolTrace, kPilotSchoolStore);
+}
+
+// The Bf 109's glide flown in the SPAD: the throttle cut at x 1,020 brings it down at x 1,192, far short of the
+// school's runway, and a stop outside every control point is a loss.
+TEST_F(EndToEndRunTest, ThePilotSchoolFromTheMenuLandedShortOfItsRunwayIsAFailure) {
     const GameRun run = Run("data", "--seed 3 --seconds 101" + Trace("school.csv"), "MenuRoadPilotSchool.json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Joined(app_test::UnexpectedErrors(run.output)), "");
@@ -190,8 +239,9 @@ TEST_F(EndToEndRunTest, ThePilotSchoolFromTheMenuEndsOnItsPanelAndReturnsToTheMo
     EXPECT_EQ(progress["gameModeInfos"]["pilotSchoolModeInfo"]["isTutorialCompleted"], true);
     EXPECT_EQ(progress["gameModeInfos"]["pilotSchoolModeInfo"]["successfulLandings"], 0);
     EXPECT_EQ(progress["statistics"]["_flightsCount"], 1);
+    EXPECT_EQ(progress["statistics"]["_deathsCount"], 1);
     EXPECT_EQ(progress["gameModeInfos"]["companyModeInfo"]["checkpointNumber"], 1) << "the company is untouched";
-    ExpectGolden("school.csv", "data", kPilotSchoolTrace, kPilotSchoolStore);
+    ExpectGolden("school.csv", "data", kPilotSchoolShortTrace, kPilotSchoolShortStore);
 }
 
 // The same take-off (full throttle, the stick up) from the editor's untouched set-up and from one with the wing
