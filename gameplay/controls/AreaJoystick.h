@@ -1,6 +1,9 @@
 #pragma once
 // The floating flight stick: a touch area that shows the stick under the finger where it goes down, steers with the
 // knob while the finger drags, and hides the stick again when the finger lifts.
+//
+// The finger that shows the stick holds it until it lifts: another finger's down, drag and up in the area leave the
+// stick alone, so a second touch can neither move the knob's origin nor let go of the stick.
 #include <glm/vec2.hpp>
 
 #include "engine/base/Signal.h"
@@ -47,7 +50,12 @@ private:
     void EnableStick(const engine::PointerEventData& eventData);
     void DisableStick();
 
+    /// False for another finger's event while the finger holding the shown stick is down; a holder whose lift
+    /// never reached the area (it was switched off meanwhile) hands the stick to the finger of the event.
+    bool AcceptsFinger(const engine::PointerEventData& eventData);
+
     bool _isStickEnabled = false;
+    int heldPointerId_ = 0;
 };
 
 }  // namespace Game::Controls

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/input/Input.h"
 #include "tests/gameplay/controls/ControlsFixture.h"
 
 namespace {
@@ -51,6 +52,55 @@ TEST_F(AreaJoystickTest, ADragFarBeyondTheTravelReportsLengthOneAndStopsTheKnobA
     EXPECT_FALSE(area->IsStickEnabled());
     EXPECT_EQ(group->alpha, 0.0f);
     EXPECT_EQ(controlSet, (std::vector<bool>{true, false}));
+}
+
+// The area's centre is at screen (200, 300); the knob's travel is 150 canvas units (pixels here).
+TEST_F(AreaJoystickTest, ASecondFingerInTheAreaNeitherMovesTheKnobsOriginNorLetsGoOfTheStick) {
+    std::vector<bool> controlSet;
+    area->onControlSet.Connect([&](bool b) { controlSet.push_back(b); });
+    engine::Input::TouchDown(0, {200, 300});
+    Step();
+    engine::Input::TouchDown(1, {60, 80});
+    Step();
+    engine::Input::TouchMove(1, {100, 80});
+    Step();
+    engine::Input::TouchUp(1);
+    Step();
+    EXPECT_TRUE(area->IsStickEnabled());
+    EXPECT_TRUE(direction->IsControlSet());
+
+    engine::Input::TouchMove(0, {300, 300});  // two thirds of the travel to the right of finger 0's press
+    Step();
+    EXPECT_NEAR(direction->Direction().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(direction->Direction().y, 0.0f, 1e-5f);
+    const glm::vec2 knobAt = engine::RectTransform::Of(knob->gameObject())->anchoredPosition();
+    EXPECT_NEAR(knobAt.x, 100.0f, 1e-3f);
+    EXPECT_NEAR(knobAt.y, 0.0f, 1e-3f);
+
+    engine::Input::TouchUp(0);
+    Step();
+    EXPECT_FALSE(direction->IsControlSet());
+    EXPECT_EQ(controlSet, (std::vector<bool>{true, false}));
+}
+
+TEST_F(AreaJoystickTest, AFingerWhoseLiftTheAreaMissedHandsTheStickToTheNextFinger) {
+    engine::Input::TouchDown(0, {200, 300});
+    Step();
+    areaObject->SetActive(false);
+    engine::Input::TouchUp(0);
+    Step();
+    areaObject->SetActive(true);
+
+    engine::Input::TouchDown(1, {100, 300});
+    Step();
+    engine::Input::TouchMove(1, {100, 400});
+    Step();
+    EXPECT_NEAR(direction->Direction().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(direction->Direction().y, 1.0f, 1e-5f);
+    engine::Input::TouchUp(1);
+    Step();
+    EXPECT_FALSE(area->IsStickEnabled());
+    EXPECT_FALSE(direction->IsControlSet());
 }
 
 }  // namespace
