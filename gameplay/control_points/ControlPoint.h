@@ -1,7 +1,8 @@
 #pragma once
 // What every kind of control point shares: the landing event, presence of the airplane's control-point detector
 // (a collider on layer 19 entering or leaving the point's trigger area; every other collider is ignored), and the
-// registration with the scene's `ControlPointAggregator` while the point is enabled.
+// registration with the scene's `ControlPointAggregator` while the point is enabled. `Exit` is published by name,
+// so scene data can bind it to an event (nothing in the code calls it).
 //
 // A kind gives its number, its loss rule, its landing conditions and what a landing does.
 #include <any>
@@ -38,6 +39,8 @@ public:
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
+
+    WL_METHODS(ControlPoint, engine::Behaviour, WL_METHOD(ControlPoint, Exit))
 
 protected:
     void OnEnable() override;

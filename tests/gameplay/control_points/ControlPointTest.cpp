@@ -4,6 +4,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics2DSettings.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Button.h"
 #include "gameplay/control_points/CheckPointControl.h"
 #include "gameplay/control_points/ControlPoint.h"
 #include "tests/gameplay/levels/LevelsFixture.h"
@@ -55,6 +56,17 @@ TEST_F(ControlPointTest, OnlyTheLayer19DetectorEntersAndLeavesThePoint) {
     EXPECT_TRUE(point->AlreadyEntered());
     point->Exit();
     EXPECT_FALSE(point->AlreadyEntered());
+}
+
+TEST_F(ControlPointTest, SceneDataCanBindExitToAnEvent) {
+    Body(0.0f, 19);
+    Step(3);
+    ASSERT_TRUE(point->AlreadyEntered());
+    auto* button = Make("Leave")->AddComponent<engine::Button>();
+    button->onClick.persistentCalls.push_back({engine::Ref<engine::Component>(point), "Exit"});
+    button->Click();
+    EXPECT_FALSE(point->AlreadyEntered());
+    EXPECT_EQ(log->Count(engine::LogType::Warning), 0u) << testing::PrintToString(log->Texts(engine::LogType::Warning));
 }
 
 }  // namespace

@@ -2,16 +2,19 @@
 // Shared set-up of the level and control-point tests: a loaded progress record, a company launch, a real player
 // airplane (hub and controller, no pieces expected, so it loads as soon as it is placed), the scene's point
 // registry, the end-panel type as a text ("win" or "last" for a success with the company argument), and every
-// `GameEnd` the flight raises.
+// `GameEnd` the flight raises. `UseShippedTemplates` adds the shipped templates beside the fixture's own airplane.
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DSettings.h"
 #include "foundation/core/EventManager.h"
 #include "foundation/launch/GameLoadParams.h"
 #include "foundation/settings/CompanyModeInfo.h"
@@ -103,6 +106,18 @@ public:
         level->SetActive(false);
         for (int num : checkpoints) MakePoint<CP::CheckPointControl>(level, num, 100.0f * num);
         return level;
+    }
+
+    /// The shipped templates (bots, arrows and what they load), designer data and physics settings beside the
+    /// fixture's own folder, which keeps its player airplane template under "Airplanes".
+    void UseShippedTemplates() {
+        const auto assets = std::filesystem::path(WINGLINE_SOURCE_DIR) / "assets";
+        for (const auto& entry : std::filesystem::directory_iterator(assets / "resources"))
+            if (entry.path().filename() != "Airplanes")
+                std::filesystem::create_directory_symlink(entry.path(), folder / "resources" / entry.path().filename());
+        for (const char* part : {"data", "settings"})
+            std::filesystem::create_directory_symlink(assets / part, folder / part);
+        engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
     }
 
     Levels::LevelLoadController* MakeLoader() { return Make("Levels")->AddComponent<Levels::LevelLoadController>(); }

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "aircraft/armor/SimpleArmorController.h"
 #include "aircraft/controllers/SimpleAirplaneControlHelper.h"
 #include "aircraft/controllers/SimpleAirplaneController.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/Physics2DSettings.h"
 #include "engine/platform/Random.h"
 #include "gameplay/display/AirplanePointerController.h"
 #include "gameplay/modes/AirFightAirplaneSpawner.h"
@@ -30,14 +27,7 @@ class AirFightAirplaneSpawnerTest : public levels_test::LevelsFixture {
 public:
     void SetUp() override {
         LevelsFixture::SetUp();
-        // The fixture's own folder holds the player's template; the targets and what they load are the real ones.
-        const auto assets = std::filesystem::path(WINGLINE_SOURCE_DIR) / "assets";
-        for (const auto& entry : std::filesystem::directory_iterator(assets / "resources"))
-            if (entry.path().filename() != "Airplanes")
-                std::filesystem::create_directory_symlink(entry.path(), folder / "resources" / entry.path().filename());
-        for (const char* part : {"data", "settings"})
-            std::filesystem::create_directory_symlink(assets / part, folder / part);
-        engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
+        UseShippedTemplates();
         engine::Random::InitState(5);
         LaunchCompany(levels_test::CompanyMode::Null, -4);
         LoadAirplane({50.0f, 10.0f});

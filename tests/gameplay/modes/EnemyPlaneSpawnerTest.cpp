@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "aircraft/controllers/EnemyAirplaneController.h"
 #include "aircraft/controllers/MainAirplaneControlHelper.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/Physics2DSettings.h"
 #include "engine/platform/Random.h"
 #include "foundation/settings/MainSettingsManager.h"
 #include "foundation/settings/SplitTestInfo.h"
@@ -30,14 +27,7 @@ class EnemyPlaneSpawnerTest : public levels_test::LevelsFixture {
 public:
     void SetUp() override {
         LevelsFixture::SetUp();
-        // The fixture's own folder holds the player's template; the bots and what they load are the real ones.
-        const auto assets = std::filesystem::path(WINGLINE_SOURCE_DIR) / "assets";
-        for (const auto& entry : std::filesystem::directory_iterator(assets / "resources"))
-            if (entry.path().filename() != "Airplanes")
-                std::filesystem::create_directory_symlink(entry.path(), folder / "resources" / entry.path().filename());
-        for (const char* part : {"data", "settings"})
-            std::filesystem::create_directory_symlink(assets / part, folder / part);
-        engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
+        UseShippedTemplates();
         engine::Random::InitState(3);
         EnemyPlaneSpawner::SetSignalDisplay([this](bool shown) { shownSignals.push_back(shown); });
     }

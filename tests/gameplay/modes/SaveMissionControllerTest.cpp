@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "aircraft/controllers/SimpleAirplaneController.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/Physics2DSettings.h"
 #include "gameplay/modes/SaveMissionController.h"
 #include "tests/gameplay/levels/LevelsFixture.h"
 
@@ -21,13 +18,7 @@ class SaveMissionControllerTest : public levels_test::LevelsFixture {
 public:
     void SetUp() override {
         LevelsFixture::SetUp();
-        const auto assets = std::filesystem::path(WINGLINE_SOURCE_DIR) / "assets";
-        for (const auto& entry : std::filesystem::directory_iterator(assets / "resources"))
-            if (entry.path().filename() != "Airplanes")
-                std::filesystem::create_directory_symlink(entry.path(), folder / "resources" / entry.path().filename());
-        for (const char* part : {"data", "settings"})
-            std::filesystem::create_directory_symlink(assets / part, folder / part);
-        engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
+        UseShippedTemplates();
         LaunchCompany(levels_test::CompanyMode::Base, 1);
         LoadAirplane();
     }
