@@ -61,7 +61,10 @@ void LevelLoadController::Initialize() {
 
     const auto& progress = ::Settings::CurrentRecords::Progress();
     if (!progress) throw std::logic_error("The level loader needs the loaded progress record: " + Path());
-    progress->firstRunInfo.firebaseEventsInfo.RegisterCheckPointEvent(_checkPointNum);
+    // A flight without a company sub-mode starts in the start area (-4), which is no checkpoint of the company's
+    // track: reporting it would name tutorial B's first checkpoint and mark that one as already reported.
+    if (launch.GetStoryMode().GetCompanyMode() != CompanyMode::Null)
+        progress->firstRunInfo.firebaseEventsInfo.RegisterCheckPointEvent(_checkPointNum);
 
     engine::GameObject& level = ChooseLevel();
     const auto points = level.GetComponentsInChildren<ControlPoints::ControlPoint>(true);

@@ -40,7 +40,9 @@ std::pair<bool, std::shared_ptr<const Settings::CloudSettings>> CloudSaveUiContr
     try {
         return {true, Settings::CloudSettings::BuildFromRemoteText(text)};
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("Couldn't deserialize RemoteSettings-string") + ": " + error.what());
+        // The error line is the fixed text the log is searched for; why the copy was refused goes beside it.
+        engine::Log::Error("Couldn't deserialize RemoteSettings-string");
+        engine::Log::Warning(std::string("[CloudSaveUiController]: the cloud copy was refused: ") + error.what());
         return {false, nullptr};
     }
 }

@@ -126,6 +126,8 @@ TEST_F(ConstructorFlightTest, TheFlightCarriesTheEditorsSetUpsAndTheClearedOneTh
     const Surfaces base = FlyFromEditor(nlohmann::json::object(), true, 2.0f);
     EXPECT_NEAR(Wrapped(base.wingAngle), 8.71f, 1e-3f);
     EXPECT_TRUE(app_test::UnexpectedErrors(*log).empty());
+    // the start area is no checkpoint of the company: nothing reports it as the tutorial's -4
+    EXPECT_FALSE(log->Contains(engine::LogType::Info, "checkpoint_progress"));
 
     // WingX -60..60, WingY -30..30, RudderY -20..20: offsets of a quarter and a half of a range.
     const Surfaces moved = FlyFromEditor(

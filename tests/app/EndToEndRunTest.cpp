@@ -33,10 +33,10 @@ constexpr const char* kCompanyFlightTrace = "60db3c24f1f7b712d53142053f112334af5
 constexpr const char* kCompanyFlightStore = "0eda3a4b0496d6c8dc166f94bccd71a0978659e08c33245d5e7af7a27c9f18af";
 // The pilot school from the menu on a fresh folder, landed in the SPAD (MenuRoadPilotSchoolLanded.json, seed 3).
 constexpr const char* kPilotSchoolTrace = "95e3e1a9e018cb29f6b0f85e99cdebefcf749afcaa61c163ca7d0eee82347ddf";
-constexpr const char* kPilotSchoolStore = "952cb55532dbfddfb9fbda9239020375bd5a58da1c25a2ee6c86ba7464c32730";
+constexpr const char* kPilotSchoolStore = "0710915a94dfe6cfbbcf7f574fc75bd51993034e624f8adc5f57d444e090ca62";
 // The same road with the glide that comes down short of the school's runway (MenuRoadPilotSchool.json, seed 3).
 constexpr const char* kPilotSchoolShortTrace = "72bdbf064ad67d9294202e13238163affb5157e0c74d866fd0aad82e76ad15b8";
-constexpr const char* kPilotSchoolShortStore = "66d259c4ce68443dfd4aa2e41d61e6cf5d477b37257cfdc316c401b598b17ff0";
+constexpr const char* kPilotSchoolShortStore = "f3190c48e0a0eb8b03614be7c5b9bf7cc1c7abfa33ea845b3736b087ab0c4098";
 
 /// SHA-256 of a file in hex, by the system's sha256sum.
 std::string Sha256(const fs::path& file) {

@@ -118,6 +118,34 @@ TEST_F(LevelLoadControllerTest, RegistersTheStartCheckpointsAnalyticsEventsOnce)
     EXPECT_FALSE(started.HasBeenAlreadyStarted(6));
 }
 
+// The other modes fly from the start area (-4, no company sub-mode): that is no tutorial checkpoint, so it is not
+// reported, and a tutorial B started later still reports its -4.
+TEST_F(LevelLoadControllerTest, OnlyACompanyFlightRegistersItsStartCheckpoint) {
+    auto* area = MakeLevel("FreeFlight", {});
+    MakePoint<CP::NullPointControl>(area, -4);
+    auto* tutorialB = MakeLevel("TutorialB", {});
+    MakePoint<CP::CheckPointControl>(tutorialB, -4);
+    loader = MakeLoader();
+    loader->levelsMap = {{0, engine::Ref<engine::GameObject>(area)}};
+    loader->tutorialMap.lastTutorialCheckpoint = 1;
+    loader->tutorialMap.pairs = {{CompanyTutorialType::TutorialB, engine::Ref<engine::GameObject>(tutorialB)}};
+    SetVariant(CompanyTutorialType::TutorialB);
+    auto started = [this] { return Progress().firstRunInfo.firebaseEventsInfo.CheckPointStarted(); };
+
+    LaunchCompany(CompanyMode::Null, -4);
+    loader->tutorialMap.lastTutorialCheckpoint = -100;  // the start area is taken from the levels
+    loader->Initialize();
+    ASSERT_TRUE(area->activeSelf());
+    EXPECT_FALSE(started().HasBeenAlreadyStarted(-4)) << "the start area was reported as a tutorial checkpoint";
+
+    area->SetActive(false);
+    loader->tutorialMap.lastTutorialCheckpoint = 1;
+    LaunchCompany(CompanyMode::Tutorial, -4);
+    loader->Initialize();
+    ASSERT_TRUE(tutorialB->activeSelf());
+    EXPECT_TRUE(started().HasBeenAlreadyStarted(-4));
+}
+
 struct SaveCase {
     CompanyMode mode;
     int value;

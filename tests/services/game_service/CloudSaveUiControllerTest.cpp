@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/platform/Clock.h"
 #include "foundation/settings/CloudSettings.h"
 #include "services/game_service/GpgsManager.h"
@@ -90,6 +92,10 @@ TEST_F(CloudSaveUiControllerTest, StartUpPanelOpensOnlyForACloudCopyAhead) {
     }
     EXPECT_TRUE(log->Contains(LogType::Error, "Received RemoteSettings-string is null"));
     EXPECT_TRUE(log->Contains(LogType::Error, "Couldn't deserialize RemoteSettings-string"));
+    // the error line is exactly the fixed text; the parser's reason is a warning of its own
+    const auto errors = log->Texts(LogType::Error);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Couldn't deserialize RemoteSettings-string"), 1);
+    EXPECT_TRUE(log->Contains(LogType::Warning, "the cloud copy was refused"));
     EXPECT_EQ(autoPanel->flightsCountText->text, "9");
     EXPECT_EQ(Settings::CloudSettings::LastLoaded()->Progress()->statistics.FlightsCount(), 9);
 }
