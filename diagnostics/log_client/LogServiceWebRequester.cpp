@@ -7,6 +7,15 @@
 
 namespace Diagnostics {
 
+std::string UrlForDisplay(const std::string& url) {
+    const auto authority = url.find("://");
+    const std::size_t hostStart = authority == std::string::npos ? 0 : authority + 3;
+    const auto authorityEnd = url.find_first_of("/?#", hostStart);
+    const auto at = url.rfind('@', authorityEnd == std::string::npos ? std::string::npos : authorityEnd - 1);
+    if (at == std::string::npos || at < hostStart) return url;
+    return url.substr(0, hostStart) + "***@" + url.substr(at + 1);
+}
+
 SplitUrl SplitHttpUrl(const std::string& url) {
     std::size_t schemeEnd = std::string::npos;
     if (url.rfind("http://", 0) == 0)
@@ -14,13 +23,14 @@ SplitUrl SplitHttpUrl(const std::string& url) {
     else if (url.rfind("https://", 0) == 0)
         schemeEnd = 8;
     if (schemeEnd == std::string::npos)
-        throw std::invalid_argument("Log service: address \"" + url + "\" is not an http:// or https:// address");
+        throw std::invalid_argument("Log service: address \"" + UrlForDisplay(url) +
+                                    "\" is not an http:// or https:// address");
     const auto pathStart = url.find('/', schemeEnd);
     SplitUrl split;
     split.Origin = url.substr(0, pathStart);
     split.Path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
     if (split.Origin.size() == schemeEnd)
-        throw std::invalid_argument("Log service: address \"" + url + "\" has no host");
+        throw std::invalid_argument("Log service: address \"" + UrlForDisplay(url) + "\" has no host");
     return split;
 }
 
@@ -44,7 +54,7 @@ LogWebResponse HttpLogServiceWebRequester::Send(const LogWebRequest& request, co
 
     auto client = std::make_shared<httplib::Client>(url.Origin);
     if (!client->is_valid()) {
-        response.Error = "cannot open a client for " + url.Origin;
+        response.Error = "cannot open a client for " + UrlForDisplay(url.Origin);
         return response;
     }
     client->set_connection_timeout(std::chrono::milliseconds(settings_.ConnectTimeoutMs));

@@ -60,4 +60,8 @@ struct SplitUrl {
 };
 SplitUrl SplitHttpUrl(const std::string& url);
 
+/// The address as errors show it: a user name and password written into it ("https://user:secret@host/") become
+/// "***", so a credential never reaches the console or the log.
+std::string UrlForDisplay(const std::string& url);
+
 }  // namespace Diagnostics

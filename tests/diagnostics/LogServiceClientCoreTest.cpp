@@ -12,6 +12,7 @@
 
 #include "diagnostics/log_client/IUserSettingsProvider.h"
 #include "diagnostics/log_client/LogServiceClientCore.h"
+#include "diagnostics/log_client/LogServiceWebRequester.h"
 #include "engine/base/StaticState.h"
 #include "engine/platform/Clock.h"
 #include "tests/diagnostics/TestLogServer.h"
@@ -454,6 +455,29 @@ TEST_F(LogServiceClientTest, UnusableConfigurationIsRefusedAtConstruction) {
             EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(LogServiceClientTest, ACredentialWrittenIntoTheAddressNeverShowsInItsError) {
+    auto o = options;
+    o.ServiceAddress = "ftp://ops:hunter2@example/log";
+    try {
+        LogServiceClientCore bad(o);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+        const std::string what = e.what();
+        EXPECT_EQ(what.find("hunter2"), std::string::npos) << what;
+        EXPECT_NE(what.find("ftp://***@example/log"), std::string::npos) << what;
+    }
+    const struct {
+        const char* url;
+        const char* shown;
+    } cases[] = {
+        {"https://ops:hunter2@logs.example:8443/api?key=1", "https://***@logs.example:8443/api?key=1"},
+        {"https://logs.example/a@b", "https://logs.example/a@b"},
+        {"https://logs.example", "https://logs.example"},
+        {"no-scheme:pw@host", "***@host"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UrlForDisplay(c.url), c.shown) << c.url;
 }
 
 TEST_F(LogServiceClientTest, DeviceTextsAreCutToTheirLengths) {
