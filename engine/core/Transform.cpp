@@ -153,4 +153,6 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
+bool Transform::CopyLayoutFrom(const Transform&) { return false; }
+
 }  // namespace engine

@@ -72,6 +72,10 @@ public:
     /// Counts local pose changes of this transform (cheap change detection).
     std::uint64_t version() const { return version_; }
 
+    /// A copy's share beyond the local pose, taken from the transform it copies (Instantiate). True when that is
+    /// this transform's whole state, so the copy needs none of its fields set by name.
+    virtual bool CopyLayoutFrom(const Transform& source);
+
     /// Euler degrees (z, x, y order) to a quaternion and back.
     static glm::quat FromEuler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& rotation);

@@ -19,14 +19,14 @@ GameObject* CloneNode(const GameObject& source, GameObject* parent, Scene* scene
     map.map[&source] = copy;
 
     const Transform& sourceTransform = source.transform();
-    if (const ComponentType* kind = ComponentRegistry::Of(sourceTransform); kind && !kind->transformKey.empty()) {
-        Component* made = kind->create(*copy);
-        pairs.emplace_back(made, &sourceTransform);
-    }
+    Component* madeTransform = nullptr;
+    if (const ComponentType* kind = ComponentRegistry::Of(sourceTransform); kind && !kind->transformKey.empty())
+        madeTransform = kind->create(*copy);
     Transform& transform = copy->transform();
     transform.set_localPosition(sourceTransform.localPosition());
     transform.set_localRotation(sourceTransform.localRotation());
     transform.set_localScale(sourceTransform.localScale());
+    if (madeTransform && !transform.CopyLayoutFrom(sourceTransform)) pairs.emplace_back(madeTransform, &sourceTransform);
     map.map[&sourceTransform] = &transform;
 
     for (std::size_t i = 1; i < source.componentCount(); ++i) {

@@ -73,6 +73,17 @@ void RectTransform::set_sizeDelta(const glm::vec2& value) {
     ChangeLayout([&] { sizeDelta_ = value; });
 }
 
+bool RectTransform::CopyLayoutFrom(const Transform& source) {
+    const auto* from = dynamic_cast<const RectTransform*>(&source);
+    if (!from) return false;
+    anchorMin_ = from->anchorMin_;
+    anchorMax_ = from->anchorMax_;
+    pivot_ = from->pivot_;
+    sizeDelta_ = from->sizeDelta_;
+    set_anchoredPosition3D(from->anchoredPosition3D());
+    return true;
+}
+
 glm::vec2 RectTransform::anchoredPosition() const { return glm::vec2(localPosition()) - AnchorReference(); }
 
 void RectTransform::set_anchoredPosition(const glm::vec2& value) {

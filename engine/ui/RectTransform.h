@@ -73,6 +73,10 @@ public:
     /// The parent's RectTransform; nullptr for a root or under a plain Transform.
     RectTransform* parentRect() const;
 
+    /// Anchors, pivot and size as they are, then the source's anchored position under this parent: the layout
+    /// setters would walk the copy's subtree on each field, which made a large scene's copy quadratic.
+    bool CopyLayoutFrom(const Transform& source) override;
+
     // In files (the object's "rect"): anchors, pivot and size first, the anchored position last.
     WL_FIELDS(RectTransform)
     private:
