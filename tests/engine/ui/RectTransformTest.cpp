@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -87,6 +88,39 @@ TEST_F(UiFixture, AnchorsStretchAndLayoutChangesKeepAnchoredPositions) {
     corner->set_offsetMin(corner->offsetMin() - glm::vec2(10, 0));
     ExpectNear(corner->rect().size(), {110, 100});
     ExpectNear(corner->anchoredPosition(), {-5, -5});
+}
+
+// A copy keeps each rectangle's anchors, size and anchored position; under a parent of another size a stretched copy
+// takes the new parent's size and its children stay pinned as in the original.
+TEST_F(UiFixture, ACopyUnderAnotherParentKeepsAnchoredPositionsAndStretchesToIt) {
+    auto* small = RectTransform::Of(*Box("Small", nullptr, {0, 0}, {200, 100}));
+    auto* large = RectTransform::Of(*Box("Large", nullptr, {0, 0}, {400, 300}));
+    large->set_pivot({0, 0});  // its rectangle starts at its origin: the same local position means another place
+    auto* panel = RectTransform::Of(*Box("Panel", &small->gameObject()));
+    panel->set_anchorMin({0, 0});
+    panel->set_anchorMax({1, 1});
+    panel->set_sizeDelta({-20, -10});
+    panel->set_anchoredPosition({3, 4});
+    auto* corner = RectTransform::Of(*Box("Corner", &panel->gameObject(), {0, 0}, {30, 20}));
+    corner->set_anchorMin({1, 1});
+    corner->set_anchorMax({1, 1});
+    corner->set_pivot({1, 1});
+    corner->set_anchoredPosition({-5, -6});
+
+    GameObject* copy = Instantiate(panel->gameObject(), &large->gameObject());
+    auto* copied = RectTransform::Of(*copy);
+    ASSERT_NE(copy->transform().Find("Corner"), nullptr);
+    auto* copiedCorner = RectTransform::Of(copy->transform().Find("Corner")->gameObject());
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copiedCorner, nullptr);
+    ExpectNear(copied->anchoredPosition(), {3, 4});
+    ExpectNear(copied->rect().size(), {380, 290});
+    ExpectNear(copiedCorner->anchoredPosition(), {-5, -6});
+    ExpectNear(copiedCorner->rect().size(), {30, 20});
+    ExpectNear(copiedCorner->worldRect().max(), copied->worldRect().max() - glm::vec2(5, 6));
+    // The original is untouched.
+    ExpectNear(panel->rect().size(), {180, 90});
+    ExpectNear(corner->anchoredPosition(), {-5, -6});
 }
 
 }  // namespace
