@@ -1,10 +1,11 @@
 // The crash sensor: the intensity formula, the choice of the strongest reached stage, each stage at most once and
 // none after the critical one, switching off, the live difficulty, which contacts count, the armor's destruction,
-// the repair, and the designer errors.
+// the repair, and the designer errors; and the shipped gear's stages, which mark the gear damaged or broken.
 #include "aircraft/armor/AE_OnCollideWithObjects.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,16 @@
 #include "aircraft/armor/EnemyArmorController.h"
 #include "aircraft/armor/FriendArmorController.h"
 #include "aircraft/armor/CrashSources.h"
+#include "aircraft/components/GearComponent.h"
+#include "aircraft/controllers/MainAirplaneController.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DSettings.h"
+#include "engine/scene/AssetFolder.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "foundation/settings/GameEnums.h"
 #include "tests/aircraft/AirplaneFixture.h"
 
 namespace {
@@ -217,6 +226,72 @@ TEST_F(CrashSensor, DesignerErrorsAreReportedAtStartNamingTheSensor) {
     EXPECT_TRUE(log->Contains(engine::LogType::Warning, "physics material"));
     Contact(bare, 21.0f);  // 21 / 1.4 = 15
     EXPECT_EQ(damageTexts, std::vector<std::string>{"A"});
+}
+
+// The shipped airplanes' gear: a touch-down on it, weighed with the gear's rolling material (friction 0.05), marks
+// the gear damaged past the first stage and broken past the second, and reports the airplane with it. A broken gear
+// can no longer be moved by the gear button.
+class ShippedGear : public AirplaneFixture {
+public:
+    void SetUp() override {
+        AirplaneFixture::SetUp();
+        LoadProgress();
+        const std::filesystem::path assets = std::filesystem::path(WINGLINE_SOURCE_DIR) / "assets";
+        engine::AssetFolder::SetRoot(assets.string());
+        engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
+    }
+};
+
+TEST_F(ShippedGear, AHardTouchDownDamagesOrBreaksTheGearOfEveryAirplane) {
+    using Gear = Game::Airplane::Components::GearComponent;
+    using Controllers::AliveStatus;
+    using Controllers::MainAirplaneController;
+    struct Case {
+        const char* name;
+        float intensity;  // the contact's weight after the friction
+        Gear::GearAliveStatus gear;
+        AliveStatus airplane;
+        const char* text;  // the damage pop-up, empty for none
+    };
+    const Case cases[] = {
+        {"below the first stage", 110.0f, Gear::GearAliveStatus::Normal, AliveStatus::Ok, ""},
+        {"past the first stage", 150.0f, Gear::GearAliveStatus::Damaged, AliveStatus::Damaged, "CrashDamage"},
+        {"past the second stage", 260.0f, Gear::GearAliveStatus::Killed, AliveStatus::Crashed, "CrashDestroyed"},
+    };
+    for (int type = 0; type <= 7; ++type) {
+        const std::string name = Settings::EnumName(static_cast<Game::Airplane::Params::AirplaneType>(type));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(name + ", " + c.name);
+            damageTexts.clear();
+            buttonTexts.clear();
+            Gear::SetAliveStatus(Gear::GearAliveStatus::Normal);  // what each flight starts with
+            engine::GameObject* plane = engine::Instantiate(engine::Resources::LoadOrThrow("Airplanes/" + name));
+            auto* body = plane->GetComponent<engine::Rigidbody2D>();
+            ASSERT_NE(body, nullptr);
+            body->set_gravityScale(0.0f);
+            Step(2);
+            ASSERT_NE(Gear::Instance(), nullptr) << "no gear part";
+            auto* sensor = Gear::Instance()->gameObject().GetComponent<AE_OnCollideWithObjects>();
+            ASSERT_NE(sensor, nullptr) << "no crash sensor on the gear";
+            body->set_velocity({0.0f, 0.0f});
+            engine::Collision2D collision;
+            collision.relativeVelocity = {0.0f, -std::sqrt(c.intensity * 1.05f)};
+            sensor->OnCollisionEnter2D(collision);
+            Step(4);  // weighed late in the frame; the stage's template arrives a frame later
+            EXPECT_EQ(Gear::AliveStatus(), c.gear);
+            ASSERT_NE(MainAirplaneController::Instance(), nullptr);
+            EXPECT_EQ(MainAirplaneController::Instance()->GetAliveStatus(), c.airplane);
+            EXPECT_EQ(damageTexts, c.text[0] ? std::vector<std::string>{c.text} : std::vector<std::string>{});
+            if (c.gear == Gear::GearAliveStatus::Killed) {
+                const auto before = Gear::EnableStatus();
+                Gear::SetEnableStatus(Gear::ReverseEnableStatus());
+                EXPECT_EQ(Gear::EnableStatus(), before);
+                EXPECT_EQ(buttonTexts, std::vector<std::string>{"GearUnavailable"});
+            }
+            runtime->Destroy(plane);
+            Step();
+        }
+    }
 }
 
 }  // namespace
