@@ -32,8 +32,8 @@ constexpr const char* kMenuCompanyStore = "f93346742acab7edce23c740288cc87e0f11b
 constexpr const char* kCompanyFlightTrace = "60db3c24f1f7b712d53142053f112334af51d5d95645059fa57e112c96b02647";
 constexpr const char* kCompanyFlightStore = "0eda3a4b0496d6c8dc166f94bccd71a0978659e08c33245d5e7af7a27c9f18af";
 // The pilot school from the menu on a fresh folder, landed in the SPAD (MenuRoadPilotSchoolLanded.json, seed 3).
-constexpr const char* kPilotSchoolTrace = "95e3e1a9e018cb29f6b0f85e99cdebefcf749afcaa61c163ca7d0eee82347ddf";
-constexpr const char* kPilotSchoolStore = "0710915a94dfe6cfbbcf7f574fc75bd51993034e624f8adc5f57d444e090ca62";
+constexpr const char* kPilotSchoolTrace = "333fbe273f104b17eaf82d496a15640b7f9bf3e0b43687d178d1bd5039178da8";
+constexpr const char* kPilotSchoolStore = "48ef15897f5a6dc94a149e0c74417dcdd581f4d478f3724d074b2f2b28fd5850";
 // The same road with the glide that comes down short of the school's runway (MenuRoadPilotSchool.json, seed 3).
 constexpr const char* kPilotSchoolShortTrace = "72bdbf064ad67d9294202e13238163affb5157e0c74d866fd0aad82e76ad15b8";
 constexpr const char* kPilotSchoolShortStore = "f3190c48e0a0eb8b03614be7c5b9bf7cc1c7abfa33ea845b3736b087ab0c4098";
