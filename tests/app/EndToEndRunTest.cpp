@@ -32,8 +32,8 @@ constexpr const char* kMenuCompanyStore = "f93346742acab7edce23c740288cc87e0f11b
 constexpr const char* kCompanyFlightTrace = "60db3c24f1f7b712d53142053f112334af51d5d95645059fa57e112c96b02647";
 constexpr const char* kCompanyFlightStore = "0eda3a4b0496d6c8dc166f94bccd71a0978659e08c33245d5e7af7a27c9f18af";
 // The pilot school from the menu on a fresh folder, landed in the SPAD (MenuRoadPilotSchoolLanded.json, seed 3).
-constexpr const char* kPilotSchoolTrace = "95e3e1a9e018cb29f6b0f85e99cdebefcf749afcaa61c163ca7d0eee82347ddf";
-constexpr const char* kPilotSchoolStore = "0710915a94dfe6cfbbcf7f574fc75bd51993034e624f8adc5f57d444e090ca62";
+constexpr const char* kPilotSchoolTrace = "333fbe273f104b17eaf82d496a15640b7f9bf3e0b43687d178d1bd5039178da8";
+constexpr const char* kPilotSchoolStore = "48ef15897f5a6dc94a149e0c74417dcdd581f4d478f3724d074b2f2b28fd5850";
 // The same road with the glide that comes down short of the school's runway (MenuRoadPilotSchool.json, seed 3).
 constexpr const char* kPilotSchoolShortTrace = "72bdbf064ad67d9294202e13238163affb5157e0c74d866fd0aad82e76ad15b8";
 constexpr const char* kPilotSchoolShortStore = "f3190c48e0a0eb8b03614be7c5b9bf7cc1c7abfa33ea845b3736b087ab0c4098";
@@ -177,13 +177,13 @@ TEST_F(EndToEndRunTest, TheCompanyFlightFromTheCommandLineIsAGoldenReplay) {
 constexpr const char* kSchoolWindow = "/Canvas/EndPanels/PilotSchoolPanel/Window/";
 
 // A new player owns only the SPAD, about a third as fast as the Bf 109; its 1,200 of fuel last about 200 s at full
-// throttle, some 270 s when it cruises at 0.7 from 40 s, and the school's target begins 4,000 units from the start.
-// The script climbs at full throttle, cruises at 0.7 near y 60 to 77 (the flak line's burst at x 3,500
-// costs a sixth of the thrust), sets idle at x 3,990, glides at about -12 degrees and flares 5 units above the
-// runway, so the airplane rolls out near x 4,180, inside the school's target (x 3,900 to 4,900).
+// throttle, and the school's target begins 2,300 units from the start, past the fields streamed on the way. The
+// script climbs at full throttle to y 62, sets idle at x 2,270 after 130 s (some 70 s of fuel to spare), glides at
+// about -12 degrees and flares 5 units above the runway, so the airplane rolls out near x 2,480, inside the school's
+// target (x 2,300 to 3,300).
 TEST_F(EndToEndRunTest, ThePilotSchoolFromTheMenuEndsOnItsPanelAndReturnsToTheModeSelection) {
     // Stopped on the end panel, before its return.
-    const GameRun panel = Run("panel", "--seed 3 --seconds 290", "MenuRoadPilotSchoolLanded.json");
+    const GameRun panel = Run("panel", "--seed 3 --seconds 159", "MenuRoadPilotSchoolLanded.json");
     ASSERT_EQ(panel.exitCode, 0) << panel.output;
     EXPECT_EQ(Joined(app_test::UnexpectedErrors(panel.output)), "");
     EXPECT_TRUE(panel.Logged("End of the flight: PilotSchool, success")) << panel.output;
@@ -198,7 +198,7 @@ TEST_F(EndToEndRunTest, ThePilotSchoolFromTheMenuEndsOnItsPanelAndReturnsToTheMo
     EXPECT_LT(sink, 20.0) << shown;
 
     // The whole road: the return goes to the mode selection, on the school's sub-panel with its one landing.
-    const GameRun run = Run("data", "--seed 3 --seconds 294" + Trace("school.csv"), "MenuRoadPilotSchoolLanded.json");
+    const GameRun run = Run("data", "--seed 3 --seconds 164" + Trace("school.csv"), "MenuRoadPilotSchoolLanded.json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Joined(app_test::UnexpectedErrors(run.output)), "");
     ExpectInOrder(run, {"UI click: /Canvas/ModeSelect/Tabs/PilotSchoolTab",
@@ -220,8 +220,8 @@ TEST_F(EndToEndRunTest, ThePilotSchoolFromTheMenuEndsOnItsPanelAndReturnsToTheMo
     ExpectGolden("school.csv", "data", kPilotSchoolTrace, kPilotSchoolStore);
 }
 
-// The Bf 109's glide flown in the SPAD: the throttle cut at x 1,020 brings it down at x 1,192, far short of the
-// school's runway, and a stop outside every control point is a loss.
+// The Bf 109's glide flown in the SPAD: the throttle cut at x 1,020 brings it down at x 1,192, a thousand units
+// short of the school's runway, and a stop outside every control point is a loss.
 TEST_F(EndToEndRunTest, ThePilotSchoolFromTheMenuLandedShortOfItsRunwayIsAFailure) {
     const GameRun run = Run("data", "--seed 3 --seconds 101" + Trace("school.csv"), "MenuRoadPilotSchool.json");
     ASSERT_EQ(run.exitCode, 0) << run.output;

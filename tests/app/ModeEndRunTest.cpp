@@ -52,7 +52,7 @@ TEST_F(ModeEndRunTest, FreeFlightAndTheConstructorEndOnTheirPanelsAndAddTheDista
 }
 
 TEST_F(ModeEndRunTest, ThePilotSchoolsLandingOnItsRunwayEndsOnTheLandedPanel) {
-    // The first-time panel closed, a take-off, a glide with the throttle idle onto the runway at x 3,900, the brakes.
+    // The first-time panel closed, a take-off, a glide with the throttle idle onto the runway at x 2,400, the brakes.
     const GameRun run = Play("--mode PilotSchool --seconds 98", "GamePilotSchoolLanding.json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.Logged("wingline: flying PilotSchool/Null from checkpoint -4 in BF109")) << run.output;

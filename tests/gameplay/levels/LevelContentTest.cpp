@@ -212,6 +212,42 @@ TEST(LevelContent, BandsAreWiderThanARelaunchJumpAndEveryStartIsInALoadBand) {
     }
 }
 
+// The school teaches a landing: its route streams only what a citizen owns (no gun, no military target), and
+// nothing streamed stands on a runway, where the airplane rolls at its take-off and its landing.
+TEST(LevelContent, ThePilotSchoolStreamsOnlyCiviliansAndNoneOfThemOnARunway) {
+    const Json school = Read("Levels/Sets/PilotSchool");
+    const Json& area = Child(school, "StartArea");
+    std::vector<std::pair<float, float>> runways;
+    for (const std::string airdrome : {"StartAirdrome", "TargetAirdrome"}) {
+        const Json& object = Child(area, airdrome);
+        const Json& runway = Child(object, "Runway");
+        const float centre =
+            object["transform"]["position"][0].get<float>() + runway["transform"]["position"][0].get<float>();
+        const float half = runway["components"][0]["size"][0].get<float>() / 2;
+        runways.emplace_back(centre - half, centre + half);
+    }
+    const auto& chunks = Child(area, "Streaming")["components"][0]["levelsToLoad"];
+    ASSERT_FALSE(chunks.empty());
+    for (const auto& chunk : chunks) {
+        const Json level = Read(chunk["level"].get<std::string>());
+        const float origin = chunk["loadposition"][0].get<float>();
+        for (const auto& object : level["children"]) {
+            const std::string name = object["template"].get<std::string>();
+            SCOPED_TRACE(chunk["obj_name"].get<std::string>() + " " + name);
+            float half = 0.0f;
+            std::string tag;
+            const Json target = Read(name);
+            for (const auto& c : target["components"]) {
+                if (c["type"] == "engine::BoxCollider2D") half = c["size"][0].get<float>() / 2;
+                if (c["type"] == "Game::Fight::Armor::EnemyArmorController") tag = c["enemy_tag_name"];
+            }
+            EXPECT_EQ(tag, "Citizen");
+            const float x = origin + object["transform"]["position"][0].get<float>();
+            for (const auto& [from, to] : runways) EXPECT_TRUE(x + half < from || x - half > to) << "at x " << x;
+        }
+    }
+}
+
 class LevelStart : public foundation_test::FoundationFixture {
 public:
     void SetUp() override {

@@ -68,7 +68,7 @@ TEST_F(PilotSchoolFlightTest, TheTouchDownSpeedIsCaughtAtTheLandingAndFixedByIt)
 
     ASSERT_TRUE(pilot->TakeOffRun());
     ASSERT_TRUE(
-        pilot->FlyUntil([this] { pilot->HoldHeight(40.0f); }, [this] { return pilot->Position().x > 3350.0f; }, 300.0f))
+        pilot->FlyUntil([this] { pilot->HoldHeight(40.0f); }, [this] { return pilot->Position().x > 1950.0f; }, 300.0f))
         << "at " << pilot->Position().x;
     // In the air the read-out follows the vertical speed (displayed units) every 0.3 s.
     EXPECT_NEAR(school->DivingSpeed(), pilot->Velocity().y * 9.72f, 0.35f * 9.72f * 9.81f);
@@ -88,7 +88,7 @@ TEST_F(PilotSchoolFlightTest, TheTouchDownSpeedIsCaughtAtTheLandingAndFixedByIt)
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].type, Game::Modes::GameEndType::PilotSchool);
     EXPECT_TRUE(ends[0].success);
-    EXPECT_GT(pilot->Position().x, 3800.0f) << "on the school's runway";
+    EXPECT_GT(pilot->Position().x, 2200.0f) << "on the school's runway";
     EXPECT_EQ(Progress().gameModeInfos.pilotSchoolModeInfo.SuccessfulLandings(), landings + 1);
 
     // The speed that stays is the one of a later contact during the roll-out or the first, but always a read-out
