@@ -176,6 +176,33 @@ TEST_F(EndToEndRunTest, TheCompanyFlightFromTheCommandLineIsAGoldenReplay) {
 
 constexpr const char* kSchoolWindow = "/Canvas/EndPanels/PilotSchoolPanel/Window/";
 
+/// How a school flight from the menu ended, and what its one flight left in the store.
+struct SchoolOutcome {
+    const char* end;  // "success" or "failure"
+    int landings;
+    int deaths;
+};
+
+/// The school's road from the mode selection through its flight to the end panel and back to its sub-panel, and
+/// the store it left: the school's tutorial read, one flight, the company untouched.
+void ExpectSchoolRoad(const GameRun& run, const nlohmann::json& progress, const SchoolOutcome& outcome) {
+    ExpectInOrder(run, {"UI click: /Canvas/ModeSelect/Tabs/PilotSchoolTab",
+                        "UI click: /Canvas/ModeSelect/PilotSchoolPanel/StartButton",
+                        "UI click: /Canvas/LoadWindow/NextButton",
+                        "UI click: /ScenarioController/PilotSchool/ModeCanvas/TutorialPanel/Close",
+                        std::string("End of the flight: PilotSchool, ") + outcome.end,
+                        "UI click: /Canvas/EndPanels/PilotSchoolPanel/Window/ReturnButton", "in scene Menu"});
+    EXPECT_EQ(run.output.find("no active object"), std::string::npos) << run.output;
+    EXPECT_TRUE(run.Shown("/Canvas/ModeSelect/PilotSchoolPanel/StartButton")) << "back on the school's sub-panel";
+    EXPECT_EQ(run.Text("/Canvas/ModeSelect/Tabs/PilotSchoolTab/Progress"), std::to_string(outcome.landings));
+    const auto& school = progress["gameModeInfos"]["pilotSchoolModeInfo"];
+    EXPECT_EQ(school["isTutorialCompleted"], true);
+    EXPECT_EQ(school["successfulLandings"], outcome.landings);
+    EXPECT_EQ(progress["statistics"]["_flightsCount"], 1);
+    EXPECT_EQ(progress["statistics"]["_deathsCount"], outcome.deaths);
+    EXPECT_EQ(progress["gameModeInfos"]["companyModeInfo"]["checkpointNumber"], 1) << "the company is untouched";
+}
+
 // A new player owns only the SPAD, about a third as fast as the Bf 109; its 1,200 of fuel last about 200 s at full
 // throttle, and the school's target begins 2,300 units from the start, past the fields streamed on the way. The
 // script climbs at full throttle to y 62, sets idle at x 2,270 after 130 s (some 70 s of fuel to spare), glides at
@@ -201,22 +228,9 @@ TEST_F(EndToEndRunTest, ThePilotSchoolFromTheMenuEndsOnItsPanelAndReturnsToTheMo
     const GameRun run = Run("data", "--seed 3 --seconds 164" + Trace("school.csv"), "MenuRoadPilotSchoolLanded.json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Joined(app_test::UnexpectedErrors(run.output)), "");
-    ExpectInOrder(run, {"UI click: /Canvas/ModeSelect/Tabs/PilotSchoolTab",
-                        "UI click: /Canvas/ModeSelect/PilotSchoolPanel/StartButton",
-                        "UI click: /Canvas/LoadWindow/NextButton",
-                        "UI click: /ScenarioController/PilotSchool/ModeCanvas/TutorialPanel/Close",
-                        "End of the flight: PilotSchool, success",
-                        "UI click: /Canvas/EndPanels/PilotSchoolPanel/Window/ReturnButton", "in scene Menu"});
-    EXPECT_EQ(run.output.find("no active object"), std::string::npos) << run.output;
-    EXPECT_TRUE(run.Shown("/Canvas/ModeSelect/PilotSchoolPanel/StartButton")) << "back on the school's sub-panel";
-    EXPECT_EQ(run.Text("/Canvas/ModeSelect/Tabs/PilotSchoolTab/Progress"), "1");
-    const auto progress = Progress("data");
-    EXPECT_EQ(progress["gameModeInfos"]["pilotSchoolModeInfo"]["isTutorialCompleted"], true);
-    EXPECT_EQ(progress["gameModeInfos"]["pilotSchoolModeInfo"]["successfulLandings"], 1);
-    EXPECT_EQ(progress["statistics"]["_flightsCount"], 1);
-    EXPECT_EQ(progress["statistics"]["_deathsCount"], 0);
-    EXPECT_EQ(progress["statistics"]["_successfulBoarding"], 0) << "the school's landing is not a company landing";
-    EXPECT_EQ(progress["gameModeInfos"]["companyModeInfo"]["checkpointNumber"], 1) << "the company is untouched";
+    ExpectSchoolRoad(run, Progress("data"), {"success", 1, 0});
+    EXPECT_EQ(Progress("data")["statistics"]["_successfulBoarding"], 0)
+        << "the school's landing is not a company landing";
     ExpectGolden("school.csv", "data", kPilotSchoolTrace, kPilotSchoolStore);
 }
 
@@ -226,21 +240,7 @@ TEST_F(EndToEndRunTest, ThePilotSchoolFromTheMenuLandedShortOfItsRunwayIsAFailur
     const GameRun run = Run("data", "--seed 3 --seconds 101" + Trace("school.csv"), "MenuRoadPilotSchool.json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Joined(app_test::UnexpectedErrors(run.output)), "");
-    ExpectInOrder(run, {"UI click: /Canvas/ModeSelect/Tabs/PilotSchoolTab",
-                        "UI click: /Canvas/ModeSelect/PilotSchoolPanel/StartButton",
-                        "UI click: /Canvas/LoadWindow/NextButton",
-                        "UI click: /ScenarioController/PilotSchool/ModeCanvas/TutorialPanel/Close",
-                        "End of the flight: PilotSchool, failure",
-                        "UI click: /Canvas/EndPanels/PilotSchoolPanel/Window/ReturnButton", "in scene Menu"});
-    EXPECT_EQ(run.output.find("no active object"), std::string::npos) << run.output;
-    EXPECT_TRUE(run.Shown("/Canvas/ModeSelect/PilotSchoolPanel/StartButton")) << "back on the school's sub-panel";
-    EXPECT_EQ(run.Text("/Canvas/ModeSelect/Tabs/PilotSchoolTab/Progress"), "0");
-    const auto progress = Progress("data");
-    EXPECT_EQ(progress["gameModeInfos"]["pilotSchoolModeInfo"]["isTutorialCompleted"], true);
-    EXPECT_EQ(progress["gameModeInfos"]["pilotSchoolModeInfo"]["successfulLandings"], 0);
-    EXPECT_EQ(progress["statistics"]["_flightsCount"], 1);
-    EXPECT_EQ(progress["statistics"]["_deathsCount"], 1);
-    EXPECT_EQ(progress["gameModeInfos"]["companyModeInfo"]["checkpointNumber"], 1) << "the company is untouched";
+    ExpectSchoolRoad(run, Progress("data"), {"failure", 0, 1});
     ExpectGolden("school.csv", "data", kPilotSchoolShortTrace, kPilotSchoolShortStore);
 }
 
