@@ -24,6 +24,8 @@
 #include "aircraft/controllers/IFxManager.h"
 #include "aircraft/controllers/PlayerAirplane.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DSettings.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/Instantiate.h"
@@ -91,6 +93,13 @@ public:
 
 class AirplaneFixture : public testing_support::EngineFixture {
 public:
+    /// The project's own assets and physics layers in place of the scratch folder, for tests of the shipped
+    /// templates.
+    static void UseShippedAssets() {
+        const std::filesystem::path assets = std::filesystem::path(WINGLINE_SOURCE_DIR) / "assets";
+        engine::AssetFolder::SetRoot(assets.string());
+        engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
+    }
     void SetUp() override {
         EngineFixture::SetUp();
         folder = std::filesystem::temp_directory_path() /

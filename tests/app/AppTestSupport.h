@@ -8,6 +8,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,17 @@ public:
 private:
     fs::path path_;
 };
+
+/// SHA-256 of a file in hex, by the system's sha256sum.
+inline std::string Sha256(const fs::path& file) {
+    const std::string command = "sha256sum '" + file.string() + "'";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return {};
+    char buffer[128] = {};
+    std::string line = std::fgets(buffer, sizeof buffer, pipe) ? buffer : "";
+    ::pclose(pipe);
+    return line.substr(0, line.find(' '));
+}
 
 inline std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -16,6 +16,7 @@
 
 namespace end_to_end_test {
 
+using app_test::ExpectInOrder;
 using app_test::GameRun;
 namespace fs = std::filesystem;
 
@@ -37,27 +38,6 @@ constexpr const char* kPilotSchoolStore = "48ef15897f5a6dc94a149e0c74417dcdd581f
 // The same road with the glide that comes down short of the school's runway (MenuRoadPilotSchool.json, seed 3).
 constexpr const char* kPilotSchoolShortTrace = "72bdbf064ad67d9294202e13238163affb5157e0c74d866fd0aad82e76ad15b8";
 constexpr const char* kPilotSchoolShortStore = "f3190c48e0a0eb8b03614be7c5b9bf7cc1c7abfa33ea845b3736b087ab0c4098";
-
-/// SHA-256 of a file in hex, by the system's sha256sum.
-std::string Sha256(const fs::path& file) {
-    const std::string command = "sha256sum '" + file.string() + "'";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {};
-    char buffer[128] = {};
-    std::string line = std::fgets(buffer, sizeof buffer, pipe) ? buffer : "";
-    ::pclose(pipe);
-    return line.substr(0, line.find(' '));
-}
-
-/// The log holds `steps` in this order.
-void ExpectInOrder(const GameRun& run, std::initializer_list<std::string> steps) {
-    std::size_t at = 0;
-    for (const auto& step : steps) {
-        const auto found = run.output.find(step, at);
-        ASSERT_NE(found, std::string::npos) << step << "\n" << run.output;
-        at = found;
-    }
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -118,8 +98,8 @@ public:
     std::string Trace(const std::string& name) const { return " --trace " + (dir / name).string(); }
     void ExpectGolden(const std::string& trace, const std::string& data, const char* traceDigest,
                       const char* storeDigest) const {
-        EXPECT_EQ(Sha256(dir / trace), traceDigest) << "the golden replay's trace changed";
-        EXPECT_EQ(Sha256(dir / data / "preferences.json"), storeDigest) << "the golden replay's final store changed";
+        EXPECT_EQ(app_test::Sha256(dir / trace), traceDigest) << "the golden replay's trace changed";
+        EXPECT_EQ(app_test::Sha256(dir / data / "preferences.json"), storeDigest) << "the golden replay's final store changed";
     }
 
     app_test::ScratchDir dir;

@@ -39,17 +39,6 @@ GameRun RunGameScene(const app_test::ScratchDir& dir, const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, app_test::ReadText(log)};
 }
 
-/// SHA-256 of a file in hex, by the system's sha256sum.
-std::string Sha256(const fs::path& file) {
-    const std::string command = "sha256sum '" + file.string() + "'";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {};
-    char buffer[128] = {};
-    std::string line = std::fgets(buffer, sizeof buffer, pipe) ? buffer : "";
-    ::pclose(pipe);
-    return line.substr(0, line.find(' '));
-}
-
 /// The trace's rows as columns by name.
 std::vector<std::vector<double>> TraceColumns(const fs::path& file, const std::vector<std::string>& names,
                                               std::vector<std::string>& alive) {
@@ -106,7 +95,7 @@ TEST_F(GameFlightRunTest, CompanyTakeOff) {
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(app_test::ReadText(dir / "again.csv"), app_test::ReadText(dir / "trace.csv"))
         << "the same seed and input give the same trace, byte for byte";
-    EXPECT_EQ(Sha256(dir / "trace.csv"), kGoldenTakeOffDigest) << "the golden replay changed";
+    EXPECT_EQ(app_test::Sha256(dir / "trace.csv"), kGoldenTakeOffDigest) << "the golden replay changed";
 }
 
 TEST_F(GameFlightRunTest, WithoutALaunchOnTheCommandLineTheSavedCheckpointIsFlown) {

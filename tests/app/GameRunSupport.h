@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -31,6 +32,16 @@ struct GameRun {
         return it->second.substr(begin + 6, end - begin - 6);
     }
 };
+
+/// The log holds `steps` in this order.
+inline void ExpectInOrder(const GameRun& run, std::initializer_list<std::string> steps) {
+    std::size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = run.output.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << run.output;
+        at = found;
+    }
+}
 
 /// A fresh data folder and the runs made on it.
 class GameRunner {

@@ -15,6 +15,7 @@
 
 namespace {
 
+using app_test::ExpectInOrder;
 using app_test::GameRun;
 namespace fs = std::filesystem;
 
@@ -170,16 +171,6 @@ TEST_F(MenuRoadRunTest, ANewPlayerFliesTheTutorialFromTheMenuToItsEndPanelAndCom
     const auto read = runner.Progress()["gameModeInfos"]["companyModeInfo"]["loadingWindowInfo"];
     EXPECT_EQ(read["_shownWindowsCountCollection"][1], 0) << "the page read is saved: " << read.dump();
     EXPECT_EQ(read["_shownWindowsCountCollection"][0], -1) << read.dump();
-}
-
-/// The log holds `steps` in this order.
-void ExpectInOrder(const GameRun& run, std::initializer_list<std::string> steps) {
-    std::size_t at = 0;
-    for (const auto& step : steps) {
-        const auto found = run.output.find(step, at);
-        ASSERT_NE(found, std::string::npos) << step << "\n" << run.output;
-        at = found;
-    }
 }
 
 // Seed 3 draws tutorial A for a new player, who flies it in the SPAD S.VII it owns: every panel closed as it stops the

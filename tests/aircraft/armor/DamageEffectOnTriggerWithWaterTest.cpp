@@ -116,9 +116,7 @@ public:
     void SetUp() override {
         AirplaneFixture::SetUp();
         LoadProgress();
-        const std::filesystem::path assets = std::filesystem::path(WINGLINE_SOURCE_DIR) / "assets";
-        engine::AssetFolder::SetRoot(assets.string());
-        engine::Physics2D::Setup(engine::Physics2DSettings::Load(assets / "settings" / "Physics2D.json"));
+        UseShippedAssets();
         Game::Airplane::Components::PartSources::SetAchievementUnlock(
             [this](AchievementTypes type) { unlocked.push_back(type); });
     }
