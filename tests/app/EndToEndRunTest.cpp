@@ -60,12 +60,7 @@ public:
                                     " --dump-ui --data-dir " + (dir / data).string() +
                                     " --input " WINGLINE_SOURCE_DIR "/tests/app/data/" + script + " > " +
                                     log.string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        GameRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, app_test::ReadText(log), {}};
-        std::istringstream lines(run.output);
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && line[0] == '/') run.ui[line.substr(0, line.find(' '))] = line;
-        return run;
+        return app_test::RunWingline(command, log);
     }
     /// A folder whose player has flown the tutorial and owns the airplanes up to the Bf 109, saved at the company's
     /// `checkpoint` (21 opens free flight and the constructor).

@@ -19,12 +19,7 @@ public:
         const auto logFile = dir / "run.log";
         const std::string command = std::string(WINGLINE_BINARY_DIR) + "/wingline --seed 3 --data-dir " +
                                     (dir / "data").string() + " " + args + " > " + logFile.string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        app_test::GameRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, app_test::ReadText(logFile), {}};
-        std::istringstream lines(run.output);
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && line[0] == '/') run.ui[line.substr(0, line.find(' '))] = line;
-        return run;
+        return app_test::RunWingline(command, logFile);
     }
     /// The error lines of a run's log apart from the two the cloud start-up logs by design.
     static std::vector<std::string> UnexpectedErrors(const std::string& output) {

@@ -43,6 +43,17 @@ inline void ExpectInOrder(const GameRun& run, std::initializer_list<std::string>
     }
 }
 
+/// Runs `command` (a `wingline` command line whose output goes to `log`) and reads its exit code, its log and the UI
+/// tree that `--dump-ui` printed at its end.
+inline GameRun RunWingline(const std::string& command, const fs::path& log) {
+    const int status = std::system(command.c_str());
+    GameRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(log), {}};
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] == '/') run.ui[line.substr(0, line.find(' '))] = line;
+    return run;
+}
+
 /// A fresh data folder and the runs made on it.
 class GameRunner {
 public:
@@ -55,12 +66,7 @@ public:
                                     (dir / "data").string() +
                                     " --input " WINGLINE_SOURCE_DIR "/tests/app/data/" + script + " > " +
                                     log.string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        GameRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(log), {}};
-        std::istringstream lines(run.output);
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && line[0] == '/') run.ui[line.substr(0, line.find(' '))] = line;
-        return run;
+        return RunWingline(command, log);
     }
     nlohmann::json Progress() const {
         const auto entries = ReadStoreFile(dir / "data" / "preferences.json");

@@ -28,12 +28,7 @@ public:
         const std::string command = std::string(WINGLINE_BINARY_DIR) + "/wingline " + args +
                                     " --dump-ui --data-dir " + (runner.dir / "data").string() + " --input " +
                                     ScriptPath(script) + " > " + log.string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        GameRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, app_test::ReadText(log), {}};
-        std::istringstream lines(run.output);
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && line[0] == '/') run.ui[line.substr(0, line.find(' '))] = line;
-        return run;
+        return app_test::RunWingline(command, log);
     }
     /// The run's errors apart from the one the local game service logs by design on a fresh folder.
     static std::string Errors(const GameRun& run) {
